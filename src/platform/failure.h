@@ -1,0 +1,19 @@
+// The one failure type of the program: what the original left to the runtime's
+// error message ("file not found", "overflow", ...) is thrown as this and caught
+// by the main menu, which shows it and carries on.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Message text is CP932, like every string of the program.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void fail(const std::string& message);
+
+}  // namespace platform

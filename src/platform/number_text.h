@@ -1,0 +1,37 @@
+// Numbers as text: the plain number text of every file and screen, number pictures
+// ("#", ".", ",", "^^^^", "&...&" and literal text), and text-to-number conversion.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// Plain number text: " 5", "-2.5", " .25", " 1E+06" (6 significant digits for SINGLE),
+// " 1D+016" (15 for DOUBLE), integers in full. Zero, -0 included, is " 0".
+std::string single_text(float v);
+std::string double_text(double v);
+std::string integer_text(long long v);
+
+// One value handed to a picture: a SINGLE, a DOUBLE or a text for an "&...&" field.
+using PictureValue = std::variant<float, double, std::string>;
+
+// Formats the values through the picture, field by field; the picture is used again
+// from its start when values remain. Literal text is written as it stands, also after
+// the last field. A number too wide for its field gives "%" + its plain number text.
+std::string picture(std::string_view pattern, const std::vector<PictureValue>& values);
+std::string picture(std::string_view pattern, float v);
+std::string picture(std::string_view pattern, double v);
+std::string picture(std::string_view pattern, const std::string& text);
+
+// Text to number: leading blanks skipped, stops at the first character that cannot
+// continue the number; no number gives 0. "D" and "E" exponents are both read.
+double val(std::string_view s);
+float val_single(std::string_view s);
+
+// True when s, after leading blanks, starts with a number (val would read something).
+bool starts_with_number(std::string_view s);
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+// Sequential text files opened by number, as every subsystem uses them.
+// Output files are written to a temporary file beside the target and renamed over
+// it on close, so a failure never leaves a half-written or lost file.
+// Lines end with CR LF on write; reading accepts CR LF and LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class FileMode { input, output, append };
+
+// Paths are CP932; a name not found as written is looked up without regard to case.
+void open_file(int number, const std::string& path, FileMode mode);
+void close_file(int number);
+// Closes every open file; outputs not yet complete are dropped, their targets untouched.
+void abandon_all_files();
+bool is_open(int number);
+const std::string& file_path(int number);
+
+// Input.
+bool at_end(int number);
+// One line without its line end.
+std::string line_input(int number);
+// One field: a double-quoted field keeps "," and ":"; an unquoted one ends at ",",
+// ":" or the line end and is trimmed of blanks.
+std::string input_text(int number);
+// One numeric field: leading blanks skipped, ends at a blank, ",", ":" or the line end.
+// A field without a number, or the end of the file, is a failure naming file and line.
+double input_number(int number);
+float input_single(int number);
+int input_integer(int number);
+// 1-based line number of the last line read, for messages.
+long line_number(int number);
+
+// Output.
+void print_text(int number, std::string_view text);   // as it stands
+void print_line(int number, std::string_view text);   // text + CR LF
+void print_line(int number);                          // CR LF
+
+// Comma-separated records: strings in double quotes (never escaped), numbers as plain
+// number text without blanks, "," between items, CR LF at the end.
+class Record {
+public:
+    Record& text(std::string_view s);
+    Record& number(float v);
+    Record& number(double v);
+    Record& integer(long long v);
+    const std::string& str() const { return line_; }
+private:
+    void separate();
+    std::string line_;
+};
+void write_record(int number, const Record& record);
+
+// Line-oriented output of a number: its plain number text followed by one blank.
+std::string number_item(float v);
+std::string number_item(double v);
+std::string number_item(long long v);
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#include "support/test_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+ScratchFolder::ScratchFolder() : previous_(fs::current_path()) {
+    std::random_device rd;
+    path_ = fs::temp_directory_path() / ("tavro-test-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(path_);
+    fs::current_path(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+    fs::remove_all(path_, ec);
+}
+
+std::string read_bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_bytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+fs::path fixture(const std::string& name) {
+    const char* root = std::getenv("TAVRO_SOURCE_DIR");
+    return fs::path(root ? root : ".") / "tests" / "fixtures" / name;
+}
+
+}  // namespace testing_support
