@@ -1,0 +1,264 @@
+#include "platform/file_system.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include "platform/cp932.h"
+#include "platform/failure.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool glob_match(std::string_view pattern, std::string_view name) {
+    // Iterative '*' / '?' match with one backtrack point; letters compare without case.
+    std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || up(pattern[p]) == up(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool name_matches(std::string_view pattern, std::string_view name) {
+    if (pattern == "*.*" || pattern == "*") return true;
+    // "*.EXT" on a name without a dot never matches; "NAME." matches NAME.
+    if (!pattern.empty() && pattern.back() == '.' && name.find('.') == std::string_view::npos)
+        return glob_match(pattern.substr(0, pattern.size() - 1), name);
+    return glob_match(pattern, name);
+}
+
+std::string two(int v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+struct Split {
+    std::string folder;   // with trailing PATH_SEP, or empty for the current folder
+    std::string name;
+};
+
+Split split_path(const std::string& path) {
+    auto pos = path.rfind(PATH_SEP);
+    if (pos == std::string::npos) return {"", path};
+    return {path.substr(0, pos + 1), path.substr(pos + 1)};
+}
+
+std::optional<std::string> cp932_name(const std::string& os_name) {
+    try {
+        return from_os_name(os_name);
+    } catch (const Failure&) {
+        return std::nullopt;  // a name the program cannot spell is not offered
+    }
+}
+
+struct Search {
+    std::vector<DirEntry> entries;
+    std::size_t next = 0;
+    bool open = false;
+};
+
+std::array<Search, 17>& searches() {
+    static std::array<Search, 17> s;
+    return s;
+}
+
+Search& search(int number) {
+    if (number < 1 || number > 16) fail("bad directory search number " + std::to_string(number));
+    return searches()[static_cast<std::size_t>(number)];
+}
+
+}  // namespace
+
+std::string os_path(const std::string& path) { return cp932_to_utf8(path); }
+
+std::string from_os_name(const std::string& name) { return utf8_to_cp932(name); }
+
+std::string resolve_path(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    if (fs::exists(fs::path(os_path(path)), ec)) return path;
+    // Walk the components, replacing each that does not exist by its case-insensitive match.
+    std::string done;
+    std::size_t i = 0;
+    if (path[0] == PATH_SEP) {
+        done = std::string(1, PATH_SEP);
+        i = 1;
+    }
+    while (i <= path.size()) {
+        auto end = path.find(PATH_SEP, i);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(i, end - i);
+        if (!part.empty() && part != "." && part != "..") {
+            std::string candidate = done + part;
+            if (!fs::exists(fs::path(os_path(candidate)), ec)) {
+                fs::path folder = done.empty() ? fs::path(".") : fs::path(os_path(done));
+                for (fs::directory_iterator it(folder, ec), last; !ec && it != last; it.increment(ec)) {
+                    auto name = cp932_name(it->path().filename().string());
+                    if (name && equal_ignoring_case(*name, part)) {
+                        part = *name;
+                        break;
+                    }
+                }
+            }
+        }
+        done += part;
+        if (end < path.size()) done += PATH_SEP;
+        i = end + 1;
+    }
+    return done;
+}
+
+std::vector<DirEntry> list_directory(const std::string& pattern) {
+    if (pattern.size() > MAX_PATTERN_BYTES) fail("file name too long: " + pattern);
+    Split split = split_path(pattern);
+    std::string folder = split.folder.empty() ? std::string(".") : resolve_path(split.folder);
+    std::vector<DirEntry> out;
+    std::error_code ec;
+    fs::path os_folder(os_path(folder));
+    if (!fs::is_directory(os_folder, ec)) return out;
+
+    auto entry_of = [](const std::string& name, const fs::path& p) -> std::optional<DirEntry> {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0) return std::nullopt;
+        DirEntry e;
+        e.name = name;
+        e.is_folder = S_ISDIR(st.st_mode);
+        e.size = e.is_folder ? "0" : std::to_string(static_cast<long long>(st.st_size));
+        std::tm tm {};
+        std::time_t t = st.st_mtime;
+        localtime_r(&t, &tm);
+        e.date = std::to_string(tm.tm_year + 1900) + "/" + two(tm.tm_mon + 1) + "/" + two(tm.tm_mday);
+        e.time = two(tm.tm_hour) + ":" + two(tm.tm_min) + ":" + two(tm.tm_sec);
+        return e;
+    };
+
+    for (const char* dot : {".", ".."})
+        if (name_matches(split.name, dot))
+            if (auto e = entry_of(dot, os_folder / dot)) out.push_back(*e);
+    std::size_t first = out.size();
+    for (fs::directory_iterator it(os_folder, ec), last; !ec && it != last; it.increment(ec)) {
+        auto name = cp932_name(it->path().filename().string());
+        if (!name || !name_matches(split.name, *name)) continue;
+        if (auto e = entry_of(*name, it->path())) out.push_back(std::move(*e));
+    }
+    std::stable_sort(out.begin() + static_cast<long>(first), out.end(), [](const DirEntry& a, const DirEntry& b) {
+        return upper_ascii(a.name) < upper_ascii(b.name);
+    });
+    return out;
+}
+
+void dir_open(int number, const std::string& pattern) {
+    Search& s = search(number);
+    s.entries = list_directory(pattern);
+    s.next = 0;
+    s.open = true;
+}
+
+bool dir_next(int number, DirEntry& entry) {
+    Search& s = search(number);
+    if (!s.open) fail("directory search " + std::to_string(number) + " is not open");
+    if (s.next >= s.entries.size()) return false;
+    entry = s.entries[s.next++];
+    return true;
+}
+
+void dir_close(int number) {
+    Search& s = search(number);
+    s = Search{};
+}
+
+bool file_exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(os_path(resolve_path(path))), ec);
+}
+
+bool folder_exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(fs::path(os_path(resolve_path(path))), ec);
+}
+
+void delete_file(const std::string& path) {
+    std::string real = resolve_path(path);
+    std::error_code ec;
+    fs::path p(os_path(real));
+    auto st = fs::symlink_status(p, ec);
+    if (!fs::exists(st) || fs::is_directory(st)) fail("file not found: " + path);
+    if (!fs::remove(p, ec) || ec) fail("cannot delete file: " + path + " (" + ec.message() + ")");
+}
+
+void make_folder(const std::string& path) {
+    std::error_code ec;
+    if (folder_exists(path) || file_exists(path)) fail("path already exists: " + path);
+    if (!fs::create_directory(fs::path(os_path(path)), ec) || ec)
+        fail("cannot make folder: " + path + " (" + ec.message() + ")");
+}
+
+void remove_folder(const std::string& path) {
+    std::string p = path;
+    while (p.size() > 1 && p.back() == PATH_SEP) p.pop_back();
+    std::string real = resolve_path(p);
+    std::error_code ec;
+    fs::path os(os_path(real));
+    if (!fs::is_directory(fs::symlink_status(os, ec))) fail("folder not found: " + path);
+    if (!fs::is_empty(os, ec)) fail("folder is not empty: " + path);
+    if (!fs::remove(os, ec) || ec) fail("cannot remove folder: " + path + " (" + ec.message() + ")");
+}
+
+std::string current_folder() {
+    std::error_code ec;
+    fs::path p = fs::current_path(ec);
+    if (ec) fail("cannot read the current folder (" + ec.message() + ")");
+    return from_os_name(p.string());
+}
+
+bool is_plain_file_name(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.front() == '.' || name.back() == '.') return false;
+    for (std::size_t i = 0; i < name.size();) {
+        std::size_t k = char_size_at(name, i);
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        if (k == 1) {
+            if (is_lead_byte(c) || c < 0x20 || c == 0x7F || std::strchr("\\/:*?\"<>|", c)) return false;
+        } else if (static_cast<unsigned char>(name[i + 1]) < 0x40 || name[i + 1] == 0x7F) {
+            return false;
+        }
+        i += k;
+    }
+    try {
+        os_path(std::string(name));
+    } catch (const Failure&) {
+        return false;
+    }
+    return true;
+}
+
+std::string system_date() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm {};
+    localtime_r(&t, &tm);
+    return two(tm.tm_year % 100) + "/" + two(tm.tm_mon + 1) + "/" + two(tm.tm_mday);
+}
+
+}  // namespace platform
