@@ -69,7 +69,7 @@ TEST(Listing, JapaneseNamesAreCp932InsideAndUtf8OnDisk) {
     ScratchFolder scratch;
     make_folder("表ソ");
     EXPECT_TRUE(fs::is_directory("\xE8\xA1\xA8\xE3\x82\xBD"));  // UTF-8 on disk
-    write_bytes("\xE8\xA1\xA8\xE3\x82\xBD/\xE6\xB8\xAC.TVZ", "x");
+    write_bytes("表ソ/測.TVZ", "x");
     auto entries = list_directory("表ソ/*.tvz");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "測.TVZ");

@@ -5,6 +5,8 @@
 #include <random>
 #include <sstream>
 
+#include "platform/file_system.h"
+
 namespace testing_support {
 
 namespace fs = std::filesystem;
@@ -22,15 +24,15 @@ ScratchFolder::~ScratchFolder() {
     fs::remove_all(path_, ec);
 }
 
-std::string read_bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+std::string read_bytes(const std::string& file) {
+    std::ifstream in(platform::os_path(file), std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-void write_bytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
+void write_bytes(const std::string& file, const std::string& bytes) {
+    std::ofstream out(platform::os_path(file), std::ios::binary);
     out << bytes;
 }
 

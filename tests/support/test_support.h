@@ -19,8 +19,9 @@ private:
     std::filesystem::path previous_;
 };
 
-std::string read_bytes(const std::filesystem::path& file);
-void write_bytes(const std::filesystem::path& file, const std::string& bytes);
+// Paths are CP932, as inside the program; the OS sees them in UTF-8.
+std::string read_bytes(const std::string& file);
+void write_bytes(const std::string& file, const std::string& bytes);
 // tests/fixtures/<name> of the source tree.
 std::filesystem::path fixture(const std::string& name);
 
