@@ -250,7 +250,7 @@ void format_fixed(std::string& out, const Piece& f, T v) {
     int used = int_len + (negative ? 1 : 0);
     const bool zero_before_point = int_len == 0 && used + 1 <= f.int_positions;
     if (zero_before_point) ++used;
-    if (used > f.int_positions || (int_len == 0 && !f.point && !zero_before_point)) {
+    if (used > f.int_positions) {
         out += '%';
         out += plain_of(v);
         return;
