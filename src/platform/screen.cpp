@@ -40,7 +40,10 @@ void Screen::locate(int column, int row, bool show_caret) {
     changed();
 }
 
-void Screen::color(int text_colour) { text_.set_colour(text_colour); }
+void Screen::color(int text_colour) {
+    text_.set_colour(text_colour);
+    changed();  // the caret takes the text colour
+}
 
 void Screen::print(std::string_view cp932, bool line_end) {
     text_.print(cp932, line_end);

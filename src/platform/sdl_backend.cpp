@@ -35,6 +35,21 @@ bool special_key(const SDL_Keysym& k, Key& key) {
         case SDLK_TAB: key = Key::tab; return true;
         default: break;
     }
+    if (!(k.mod & KMOD_NUM)) {  // the keypad's own arrows and page keys
+        switch (k.sym) {
+            case SDLK_KP_8: key = Key::up; return true;
+            case SDLK_KP_2: key = Key::down; return true;
+            case SDLK_KP_4: key = Key::left; return true;
+            case SDLK_KP_6: key = Key::right; return true;
+            case SDLK_KP_9: key = Key::page_up; return true;
+            case SDLK_KP_3: key = Key::page_down; return true;
+            case SDLK_KP_7: key = shift ? Key::shift_home : Key::home; return true;
+            case SDLK_KP_1: key = Key::end; return true;
+            case SDLK_KP_0: key = Key::insert; return true;
+            case SDLK_KP_PERIOD: key = Key::del; return true;
+            default: break;
+        }
+    }
     if (k.sym >= SDLK_F1 && k.sym <= SDLK_F12) {
         key = static_cast<Key>(int(Key::f1) + (k.sym - SDLK_F1));
         return true;
@@ -45,6 +60,8 @@ bool special_key(const SDL_Keysym& k, Key& key) {
 }  // namespace
 
 SdlBackend::SdlBackend() {
+    // The input method shows its own composition window; only finished text reaches us.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_fail("cannot open the window");
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height, 0);
     if (!window_) sdl_fail("cannot open the window");
