@@ -24,7 +24,7 @@ std::string file_bytes(const std::vector<std::string>& lines) {
 // The golden head, written from the format's tables independently of the writer
 // (tests/cadexport/make_dxf_head_golden.py), with the default font.
 std::vector<std::string> golden_lines() {
-    const std::string bytes = read_bytes(fixture("dxf_head.golden"));
+    const std::string bytes = read_bytes(fixture("dxf_head.golden").string());
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -39,7 +39,7 @@ const std::string& line(const std::vector<std::string>& head, int k) { return he
 }  // namespace
 
 TEST(DxfHead, MatchesTheGoldenHeadByteForByte) {
-    const std::string golden = read_bytes(fixture("dxf_head.golden"));
+    const std::string golden = read_bytes(fixture("dxf_head.golden").string());
     ASSERT_EQ(golden.size(), 11933u);
     const std::string written = file_bytes(dxf_head_lines("MS Mincho.ttf"));
     const auto at =
@@ -165,10 +165,10 @@ TEST(DxfHead, EzdxfReadsTheClosedHead) {
     testing_support::ScratchFolder folder;
     for (const std::string font : {"MS Mincho.ttf", "TXT"}) {
         SCOPED_TRACE(font);
-        const auto path = folder.path() / "head.dxf";
+        const std::string path = (folder.path() / "head.dxf").string();
         testing_support::write_bytes(path, file_bytes(dxf_head_lines(font)) +
                                                "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
-        const std::string command = "/usr/bin/python3 '" + script + "' '" + path.string() +
+        const std::string command = "/usr/bin/python3 '" + script + "' '" + path +
                                     "' '" + font + "'";
         const int status = std::system(command.c_str());
         ASSERT_NE(status, -1);
