@@ -7,6 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" --target tavro
 mkdir -p "$root/run"
-[ -n "$(ls -A "$root/run")" ] || cp -r "$root/samples/." "$root/run/"
+if [ -z "$(ls -A "$root/run")" ] && [ -d "$root/samples" ]; then cp -r "$root/samples/." "$root/run/"; fi
 cd "$root/run"
 exec "$root/build/src/tavro" "$@"

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <cstdlib>
 #include <set>
 #include <sys/wait.h>
 
+#include "common/globals.h"
+#include "platform/failure.h"
+#include "platform/text_file.h"
 #include "support/test_support.h"
 
 using namespace cadexport;
@@ -175,4 +180,66 @@ TEST(DxfHead, EzdxfReadsTheClosedHead) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "ezdxf reported problems (see output above)";
     }
+}
+
+// Writing the head to the drawing file, as the DXF conversion starts.
+class DxfHeadFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = {common::DRAW_FOLDER, common::DRAW_NAME, common::DXF_FONT};
+    }
+    void TearDown() override {
+        platform::abandon_all_files();
+        common::DRAW_FOLDER = saved_[0];
+        common::DRAW_NAME = saved_[1];
+        common::DXF_FONT = saved_[2];
+    }
+    testing_support::ScratchFolder folder_;
+    std::string golden_ = read_bytes(fixture("dxf_head.golden").string());
+
+private:
+    std::array<std::string, 3> saved_;
+};
+
+TEST_F(DxfHeadFile, ReplacesTheDrawingFileWithTheHead) {
+    common::DRAW_FOLDER = folder_.path().string() + "/";
+    common::DRAW_NAME = "well_Tavro1";
+    common::DXF_FONT = "MS Mincho.ttf";
+    DXF_HANDLE = 4711;
+    const std::string path = common::DRAW_FOLDER + "well_Tavro1.dxf";
+    testing_support::write_bytes(path, std::string(20000, 'x'));
+
+    AUTOCAD_DXF_HEADER();
+
+    EXPECT_TRUE(read_bytes(path) == golden_);
+    EXPECT_EQ(DXF_HANDLE, 255);
+    EXPECT_EQ(common::DRAW_NAME, "well_Tavro1");
+    EXPECT_EQ(common::DXF_FONT, "MS Mincho.ttf");
+    EXPECT_FALSE(platform::is_open(8));
+}
+
+TEST_F(DxfHeadFile, EmptyNameAndFontTakeTheirDefaults) {
+    common::DRAW_FOLDER = "";
+    common::DRAW_NAME = "";
+    common::DXF_FONT = "";
+
+    AUTOCAD_DXF_HEADER();
+
+    EXPECT_EQ(common::DRAW_NAME, "tempo-F");
+    EXPECT_EQ(common::DXF_FONT, "MS Mincho.ttf");
+    EXPECT_TRUE(read_bytes("tempo-F.dxf") == golden_);
+
+    // A font that is set is written as it stands, into the same file again.
+    common::DXF_FONT = "TXT";
+    AUTOCAD_DXF_HEADER();
+    EXPECT_EQ(common::DXF_FONT, "TXT");
+    EXPECT_TRUE(read_bytes("tempo-F.dxf") == file_bytes(dxf_head_lines("TXT")));
+}
+
+TEST_F(DxfHeadFile, AMissingFolderFailsAndLeavesNoFile) {
+    common::DRAW_FOLDER = folder_.path().string() + "/missing/";
+    common::DRAW_NAME = "well_Tavro1";
+    EXPECT_THROW(AUTOCAD_DXF_HEADER(), platform::Failure);
+    EXPECT_FALSE(platform::is_open(8));
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
 }

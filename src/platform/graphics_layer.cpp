@@ -1,0 +1,232 @@
+#include "platform/graphics_layer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/failure.h"
+#include "platform/glyphs.h"
+#include "platform/palette.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+// Far enough off the layer to draw nothing visible, near enough for cairo's fixed point.
+double clamp_coordinate(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
+int whole_pixel(double v) { return int(std::floor(clamp_coordinate(v) + 0.5)); }
+
+void check_colour(int colour) {
+    if (colour < 0 || colour > 15) fail("graphics colour out of range: " + std::to_string(colour));
+}
+
+void check_number(double v, const char* what) {
+    if (!std::isfinite(v)) fail(std::string("graphics ") + what + " is not a number");
+}
+
+void set_colour(cairo_t* cr, int colour) {
+    Rgb c = graphics_palette[colour];
+    cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
+
+GraphicsOp make_op(GraphicsOp::Kind kind, double x1, double y1, double x2, double y2, int colour, int dash = 0) {
+    GraphicsOp op;
+    op.kind = kind;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.colour = colour;
+    op.dash = dash;
+    return op;
+}
+
+std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    std::string s = buf;
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    return s;
+}
+
+}  // namespace
+
+std::string GraphicsOp::describe() const {
+    auto pt = [](double x, double y) { return number(x) + "," + number(y); };
+    std::string s;
+    switch (kind) {
+        case Kind::clear: return "clear";
+        case Kind::line: s = "line " + pt(x1, y1) + " " + pt(x2, y2); break;
+        case Kind::box: s = "box " + pt(x1, y1) + " " + pt(x2, y2); break;
+        case Kind::filled_box: s = "filled_box " + pt(x1, y1) + " " + pt(x2, y2); break;
+        case Kind::circle:
+            return "circle " + pt(x1, y1) + " r" + number(x2) + " c" + std::to_string(colour) + " a" +
+                   number(aspect) + " " + number(start) + "-" + number(end);
+        case Kind::text:
+            return "text " + pt(x1, y1) + " c" + std::to_string(colour) + " x" + number(scale_x) + "," +
+                   number(scale_y) + " \"" + text + "\"";
+    }
+    s += " c" + std::to_string(colour);
+    if (dash) s += " dash" + std::to_string(dash);
+    return s;
+}
+
+GraphicsLayer::GraphicsLayer() {
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cr_ = cairo_create(surface_);
+    if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) fail("cannot create the graphics layer");
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_width(cr_, 1.0);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_SQUARE);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+    set_colour(cr_, 0);
+    cairo_paint(cr_);
+}
+
+GraphicsLayer::~GraphicsLayer() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+void GraphicsLayer::clear() {
+    set_colour(cr_, 0);
+    cairo_paint(cr_);
+    log_.push_back(GraphicsOp{});
+}
+
+// Dash lengths in pixels as the pen shows them (on, off, ...); square caps add half a
+// pixel at each end of a dash, so cairo gets each "on" one shorter and "off" one longer.
+void GraphicsLayer::stroke_with(int colour, int dash) {
+    static const std::vector<double> patterns[] = {
+        {}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3},
+    };
+    std::vector<double> cairo_dashes;
+    for (std::size_t i = 0; i < patterns[dash].size(); ++i)
+        cairo_dashes.push_back(patterns[dash][i] + (i % 2 == 0 ? -1 : 1));
+    cairo_set_dash(cr_, cairo_dashes.data(), int(cairo_dashes.size()), 0);
+    set_colour(cr_, colour);
+    cairo_stroke(cr_);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+}
+
+void GraphicsLayer::line(double x1, double y1, double x2, double y2, int colour, int dash) {
+    check_colour(colour);
+    if (dash < 0 || dash > 4) fail("dash style out of range: " + std::to_string(dash));
+    for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
+    log_.push_back(make_op(GraphicsOp::Kind::line, x1, y1, x2, y2, colour, dash));
+    cairo_move_to(cr_, whole_pixel(x1) + 0.5, whole_pixel(y1) + 0.5);
+    cairo_line_to(cr_, whole_pixel(x2) + 0.5, whole_pixel(y2) + 0.5);
+    stroke_with(colour, dash);
+}
+
+void GraphicsLayer::box(double x1, double y1, double x2, double y2, int colour, int dash) {
+    check_colour(colour);
+    if (dash < 0 || dash > 4) fail("dash style out of range: " + std::to_string(dash));
+    for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
+    log_.push_back(make_op(GraphicsOp::Kind::box, x1, y1, x2, y2, colour, dash));
+    double l = std::min(whole_pixel(x1), whole_pixel(x2)) + 0.5, r = std::max(whole_pixel(x1), whole_pixel(x2)) + 0.5;
+    double t = std::min(whole_pixel(y1), whole_pixel(y2)) + 0.5, b = std::max(whole_pixel(y1), whole_pixel(y2)) + 0.5;
+    cairo_rectangle(cr_, l, t, r - l, b - t);
+    stroke_with(colour, dash);
+}
+
+void GraphicsLayer::filled_box(double x1, double y1, double x2, double y2, int colour) {
+    check_colour(colour);
+    for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
+    log_.push_back(make_op(GraphicsOp::Kind::filled_box, x1, y1, x2, y2, colour));
+    int l = std::min(whole_pixel(x1), whole_pixel(x2)), r = std::max(whole_pixel(x1), whole_pixel(x2));
+    int t = std::min(whole_pixel(y1), whole_pixel(y2)), b = std::max(whole_pixel(y1), whole_pixel(y2));
+    cairo_rectangle(cr_, l, t, r - l + 1, b - t + 1);
+    set_colour(cr_, colour);
+    cairo_fill(cr_);
+}
+
+void GraphicsLayer::circle(double cx, double cy, double radius, int colour, double aspect, double start,
+                           double end) {
+    check_colour(colour);
+    for (double v : {cx, cy, radius, aspect, start, end}) check_number(v, "circle argument");
+    if (radius < 0) fail("bad argument: negative circle radius");
+    if (aspect < 0) fail("bad argument: negative circle aspect");
+    if (start < 0 || start > 1 || end < 0 || end > 1) fail("bad argument: arc fraction outside 0 to 1");
+    GraphicsOp op = make_op(GraphicsOp::Kind::circle, cx, cy, radius, 0, colour);
+    op.aspect = aspect;
+    op.start = start;
+    op.end = end;
+    log_.push_back(op);
+
+    if (start == 1) start = 0;
+    if (end == 1) end = 0;
+    double rx = aspect > 1 ? radius / aspect : radius;
+    double ry = aspect > 1 ? radius : radius * aspect;
+    double x = whole_pixel(cx) + 0.5, y = whole_pixel(cy) + 0.5;
+    rx = std::min(rx, 1.0e6);
+    ry = std::min(ry, 1.0e6);
+    if (rx < 0.5 && ry < 0.5) {  // a point
+        set_colour(cr_, colour);
+        cairo_rectangle(cr_, x - 0.5, y - 0.5, 1, 1);
+        cairo_fill(cr_);
+        return;
+    }
+    double a1 = 2 * pi * start, a2 = 2 * pi * end;
+    if (a2 <= a1) a2 += 2 * pi;
+    cairo_new_path(cr_);
+    cairo_save(cr_);
+    cairo_translate(cr_, x, y);
+    cairo_scale(cr_, std::max(rx, 1e-3), std::max(ry, 1e-3));
+    cairo_arc(cr_, 0, 0, 1, a1, a2);
+    cairo_restore(cr_);
+    stroke_with(colour, dash_solid);
+}
+
+void GraphicsLayer::text(double x, double y, std::string_view cp932, int colour, double scale_x,
+                         double scale_y) {
+    check_colour(colour);
+    for (double v : {x, y, scale_x, scale_y}) check_number(v, "text argument");
+    if (scale_x <= 0 || scale_y <= 0 || scale_x > 64 || scale_y > 64)
+        fail("bad argument: graphic text scale out of range");
+    GraphicsOp op = make_op(GraphicsOp::Kind::text, x, y, 0, 0, colour);
+    op.scale_x = scale_x;
+    op.scale_y = scale_y;
+    op.text = std::string(cp932);
+    log_.push_back(op);
+
+    std::uint32_t rgb = pack(graphics_palette[colour]);
+    cairo_surface_flush(surface_);
+    std::uint32_t* px = mutable_pixels();
+    double pen_x = whole_pixel(x);
+    int top = whole_pixel(y);
+    for (std::size_t i = 0; i < cp932.size();) {
+        ScreenChar ch = screen_char(cp932, i);
+        if (pen_x > width) break;
+        blit_glyph(px, stride(), width, height, int(std::floor(pen_x + ch.x_offset * scale_x)), top, *ch.glyph,
+                   ch.width, rgb, scale_x, scale_y);
+        pen_x += ch.width * scale_x;
+    }
+    cairo_surface_mark_dirty(surface_);
+}
+
+int GraphicsLayer::colour_at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+    std::uint32_t p = pixels()[std::ptrdiff_t(y) * stride() + x] & 0xFFFFFF;
+    for (int i = 0; i < 16; ++i)
+        if (pack(graphics_palette[i]) == p) return i;
+    return -1;
+}
+
+const std::uint32_t* GraphicsLayer::pixels() const {
+    cairo_surface_flush(surface_);
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
+}
+
+std::uint32_t* GraphicsLayer::mutable_pixels() {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));
+}
+
+int GraphicsLayer::stride() const { return cairo_image_surface_get_stride(surface_) / 4; }
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/failure.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void sdl_fail(const std::string& what) { fail(what + ": " + SDL_GetError()); }
+
+// The special and function keys; typed characters come as text input instead.
+bool special_key(const SDL_Keysym& k, Key& key) {
+    bool shift = (k.mod & KMOD_SHIFT) != 0;
+    switch (k.sym) {
+        case SDLK_UP: key = Key::up; return true;
+        case SDLK_DOWN: key = Key::down; return true;
+        case SDLK_LEFT: key = Key::left; return true;
+        case SDLK_RIGHT: key = Key::right; return true;
+        case SDLK_PAGEUP: key = Key::page_up; return true;
+        case SDLK_PAGEDOWN: key = Key::page_down; return true;
+        case SDLK_HOME: key = shift ? Key::shift_home : Key::home; return true;
+        case SDLK_END: key = Key::end; return true;
+        case SDLK_INSERT: key = Key::insert; return true;
+        case SDLK_DELETE: key = Key::del; return true;
+        case SDLK_RETURN: case SDLK_KP_ENTER: key = Key::enter; return true;
+        case SDLK_ESCAPE: key = Key::escape; return true;
+        case SDLK_BACKSPACE: key = Key::backspace; return true;
+        case SDLK_TAB: key = Key::tab; return true;
+        default: break;
+    }
+    if (!(k.mod & KMOD_NUM)) {  // the keypad's own arrows and page keys
+        switch (k.sym) {
+            case SDLK_KP_8: key = Key::up; return true;
+            case SDLK_KP_2: key = Key::down; return true;
+            case SDLK_KP_4: key = Key::left; return true;
+            case SDLK_KP_6: key = Key::right; return true;
+            case SDLK_KP_9: key = Key::page_up; return true;
+            case SDLK_KP_3: key = Key::page_down; return true;
+            case SDLK_KP_7: key = shift ? Key::shift_home : Key::home; return true;
+            case SDLK_KP_1: key = Key::end; return true;
+            case SDLK_KP_0: key = Key::insert; return true;
+            case SDLK_KP_PERIOD: key = Key::del; return true;
+            default: break;
+        }
+    }
+    if (k.sym >= SDLK_F1 && k.sym <= SDLK_F12) {
+        key = static_cast<Key>(int(Key::f1) + (k.sym - SDLK_F1));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() {
+    // The input method shows its own composition window; only finished text reaches us.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_fail("cannot open the window");
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height, 0);
+    if (!window_) sdl_fail("cannot open the window");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) sdl_fail("cannot draw in the window");
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Frame::width,
+                                 Frame::height);
+    if (!texture_) sdl_fail("cannot draw in the window");
+    SDL_StartTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    SDL_StopTextInput();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | (audio_tried_ ? SDL_INIT_AUDIO : 0));
+}
+
+void SdlBackend::present() {
+    SDL_Rect part{0, 0, size_.width, size_.height};
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, &part, &part);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::show(const Frame& frame) {
+    SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), Frame::width * 4);
+    present();
+}
+
+void SdlBackend::handle(const void* raw, Keyboard& keyboard) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+    switch (e.type) {
+        case SDL_QUIT: throw WindowClosed();
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw WindowClosed();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) present();
+            break;
+        case SDL_KEYDOWN: {
+            Key key;
+            if (special_key(e.key.keysym, key)) keyboard.press(key);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            try {
+                keyboard.type(utf8_to_cp932(e.text.text));
+            } catch (const Failure&) {
+                beep();  // a character CP932 does not have
+            }
+            break;
+        default: break;
+    }
+}
+
+// A screen that waits for a key polls in a tight loop; from its second empty poll on,
+// a short wait for the next event keeps the processor free without delaying any key.
+void SdlBackend::serve_events(Keyboard& keyboard) {
+    SDL_Event e;
+    bool any = false;
+    while (SDL_PollEvent(&e)) {
+        any = true;
+        handle(&e, keyboard);
+    }
+    if (!any && idle_ && !keyboard.has_key() && SDL_WaitEventTimeout(&e, 10)) handle(&e, keyboard);
+    idle_ = !keyboard.has_key();
+}
+
+void SdlBackend::beep() {
+    if (!audio_tried_) {
+        audio_tried_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec want{};
+            want.freq = 44100;
+            want.format = AUDIO_S16SYS;
+            want.channels = 1;
+            want.samples = 1024;
+            audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+            if (audio_) SDL_PauseAudioDevice(audio_, 0);
+        }
+    }
+    if (!audio_) return;
+    std::vector<Sint16> tone(44100 / 10);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = (i * 880 * 2 / 44100) % 2 ? 3000 : -3000;
+    SDL_ClearQueuedAudio(audio_);
+    SDL_QueueAudio(audio_, tone.data(), Uint32(tone.size() * sizeof(Sint16)));
+}
+
+void SdlBackend::set_title(const std::string& cp932) {
+    std::string utf8;
+    try {
+        utf8 = cp932_to_utf8(cp932);
+    } catch (const Failure&) {
+        for (char c : cp932) utf8 += (static_cast<unsigned char>(c) < 0x80) ? c : '?';
+    }
+    SDL_SetWindowTitle(window_, utf8.c_str());
+}
+
+void SdlBackend::resize(WindowSize size) {
+    size_ = size;
+    SDL_SetWindowSize(window_, size.width, size.height);
+    SDL_PumpEvents();
+}
+
+}  // namespace platform

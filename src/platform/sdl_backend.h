@@ -1,0 +1,43 @@
+// The real window: SDL2 for the window, keys, typed text (IME included) and the beep.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend();  // throws platform::Failure when no display can be opened
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Throws WindowClosed when the user closes the window.
+    void serve_events(Keyboard& keyboard) override;
+    bool shows_frames() const override { return true; }
+    void show(const Frame& frame) override;
+    void beep() override;
+    void set_title(const std::string& cp932) override;
+    void resize(WindowSize size) override;
+    WindowSize size() const override { return size_; }
+
+private:
+    void present();
+    void handle(const void* event, Keyboard& keyboard);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::uint32_t audio_ = 0;
+    bool audio_tried_ = false;
+    bool idle_ = false;
+    WindowSize size_{1028, 768};
+};
+
+}  // namespace platform

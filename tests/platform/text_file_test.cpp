@@ -1,0 +1,165 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/failure.h"
+#include "support/test_support.h"
+
+using namespace platform;
+using testing_support::read_bytes;
+using testing_support::ScratchFolder;
+using testing_support::write_bytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs body with file 1 open for input on `content`, and always closes it.
+template <typename Body>
+void with_input(const std::string& content, Body body) {
+    write_bytes("in.txt", content);
+    open_file(1, "in.txt", FileMode::input);
+    try {
+        body();
+    } catch (...) {
+        close_file(1);
+        throw;
+    }
+    close_file(1);
+}
+
+std::string failure_of(auto body) {
+    try {
+        body();
+    } catch (const Failure& f) {
+        return f.what();
+    }
+    return "(no failure)";
+}
+
+}  // namespace
+
+TEST(TextFileInput, LinesEndAtCrLfOrLf) {
+    ScratchFolder scratch;
+    with_input("first\r\nsecond\nthird", [] {
+        EXPECT_EQ(line_input(1), "first");
+        EXPECT_EQ(line_input(1), "second");
+        EXPECT_FALSE(at_end(1));
+        EXPECT_EQ(line_input(1), "third");
+        EXPECT_TRUE(at_end(1));
+        EXPECT_EQ(line_number(1), 3);
+    });
+    with_input("only\r\n\x1A", [] {
+        EXPECT_EQ(line_input(1), "only");
+        EXPECT_TRUE(at_end(1));
+    });
+}
+
+TEST(TextFileInput, FieldsSplitAtCommaColonAndLineEnd) {
+    ScratchFolder scratch;
+    // 表 ends in 0x5C and ソ too: no byte of a double-byte character separates.
+    with_input("\"a,b:c\",plain text ,x:y\r\n表ソ\r\n\"q\" junk,last", [] {
+        EXPECT_EQ(input_text(1), "a,b:c");
+        EXPECT_EQ(input_text(1), "plain text");
+        EXPECT_EQ(input_text(1), "x");
+        EXPECT_EQ(input_text(1), "y");
+        EXPECT_EQ(input_text(1), "表ソ");
+        EXPECT_EQ(input_text(1), "q");
+        EXPECT_EQ(input_text(1), "last");
+        EXPECT_TRUE(at_end(1));
+    });
+}
+
+TEST(TextFileInput, NumericFieldsEndAtBlanks) {
+    ScratchFolder scratch;
+    // Blank-padded numbers side by side read back one by one; LF-only lines are fine.
+    with_input("   1.25   2.50  -3.00\n 4,5:6\n\n 7.5E+01\n", [] {
+        EXPECT_FLOAT_EQ(input_single(1), 1.25f);
+        EXPECT_FLOAT_EQ(input_single(1), 2.5f);
+        EXPECT_FLOAT_EQ(input_single(1), -3.0f);
+        EXPECT_EQ(input_integer(1), 4);
+        EXPECT_EQ(input_integer(1), 5);
+        EXPECT_EQ(input_integer(1), 6);
+        EXPECT_DOUBLE_EQ(input_number(1), 75.0);
+        EXPECT_TRUE(at_end(1));
+    });
+}
+
+TEST(TextFileInput, BadInputFailsNamingFileAndLine) {
+    ScratchFolder scratch;
+    std::string message;
+    with_input(" 1\n abc\n", [&] {
+        input_single(1);
+        message = failure_of([] { input_single(1); });
+    });
+    EXPECT_NE(message.find("in.txt"), std::string::npos) << message;
+    EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+
+    with_input("x\n", [&] {
+        line_input(1);
+        message = failure_of([] { line_input(1); });
+    });
+    EXPECT_NE(message.find("end of file"), std::string::npos) << message;
+
+    with_input("40000\n", [&] { message = failure_of([] { input_integer(1); }); });
+    EXPECT_NE(message.find("overflow"), std::string::npos) << message;
+
+    message = failure_of([] { open_file(1, "missing.TVZ", FileMode::input); });
+    EXPECT_NE(message.find("missing.TVZ"), std::string::npos) << message;
+    EXPECT_FALSE(is_open(1));
+}
+
+TEST(TextFileOutput, LinesRecordsAndNumberItems) {
+    ScratchFolder scratch;
+    open_file(1, "out.txt", FileMode::output);
+    print_line(1, "見出し");
+    print_text(1, number_item(2.5f));
+    print_text(1, number_item(-3LL));
+    print_line(1);
+    Record r;
+    r.text("表").number(0.25f).integer(3).text("");
+    write_record(1, r);
+    close_file(1);
+    EXPECT_EQ(read_bytes("out.txt"), "見出し\r\n 2.5 -3 \r\n\"表\",.25,3,\"\"\r\n");
+}
+
+TEST(TextFileOutput, ReplacesTargetOnlyWhenComplete) {
+    ScratchFolder scratch;
+    write_bytes("Data.TVZ", "old contents");
+    open_file(1, "DATA.TVZ", FileMode::output);  // the existing file, whatever its case
+    print_line(1, "new");
+    // Until the close, the old file is whole.
+    EXPECT_EQ(read_bytes("Data.TVZ"), "old contents");
+    close_file(1);
+    EXPECT_EQ(read_bytes("Data.TVZ"), "new\r\n");
+    EXPECT_FALSE(fs::exists("DATA.TVZ"));
+
+    open_file(1, "Data.TVZ", FileMode::output);
+    print_line(1, "half");
+    abandon_all_files();
+    EXPECT_EQ(read_bytes("Data.TVZ"), "new\r\n");
+    int files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(".")) ++files;
+    EXPECT_EQ(files, 1);  // no temporary left behind
+}
+
+TEST(TextFileOutput, AppendAddsToTheEnd) {
+    ScratchFolder scratch;
+    for (const char* line : {"a", "b"}) {
+        open_file(9, "GRAPH.$$$", FileMode::append);
+        print_line(9, line);
+        close_file(9);
+    }
+    EXPECT_EQ(read_bytes("GRAPH.$$$"), "a\r\nb\r\n");
+}
+
+TEST(TextFileOutput, MisuseFails) {
+    ScratchFolder scratch;
+    open_file(8, "x.txt", FileMode::output);
+    EXPECT_THROW(open_file(8, "y.txt", FileMode::output), Failure);
+    EXPECT_THROW(line_input(8), Failure);
+    EXPECT_THROW(print_line(2, "x"), Failure);
+    close_file(8);
+    EXPECT_THROW(open_file(1, "nofolder/x.txt", FileMode::output), Failure);
+}
