@@ -15,13 +15,14 @@ namespace {
 int hard_copies() {
     int n = 0;
     for (auto& e : std::filesystem::directory_iterator("."))
-        if (e.path().extension() == ".png") ++n;
+        if (e.path().extension() == ".pdf") ++n;
     return n;
 }
 
 }  // namespace
 
 TEST(KeyDecoder, NamesEveryCodeOfTheTable) {
+    setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);  // the hard copy is kept as a PDF here
     ScratchFolder scratch;
     fresh_screen();
     const std::pair<int, const char*> table[] = {

@@ -94,6 +94,7 @@ TEST(LineEditor, EditingKeysOnTheScreen) {
 }
 
 TEST(LineEditor, EndingKeysAreReturned) {
+    setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
     testing_support::ScratchFolder scratch;  // F11 leaves its hard copy here
     for (std::string k : {"UP", "DOWN", "PGUP", "PGDN", "F1", "F2", "F10", "F11", "F12", "ENTER", "ESC"}) {
         SCOPED_TRACE(k);
