@@ -1,6 +1,8 @@
 #include "platform/printer.h"
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -166,4 +168,40 @@ TEST(PrintFonts, OfficeFontNamesMapToTheIpaFaces) {
         {"", "IPAGothic"},             {"TXT", "IPAGothic"},
     };
     for (const auto& c : cases) EXPECT_EQ(print_font_family(c.name), c.family) << cp932_to_utf8(c.name);
+}
+
+// With a CUPS printer set up, a job goes to it. A private cupsd serves the test; where
+// it cannot run (no cupsd, not root), the test says so and is skipped.
+TEST(PrintingToCups, AJobReachesTheDefaultPrinter) {
+    if (geteuid() != 0 || !fs::exists("/usr/sbin/cupsd") || !fs::exists("/usr/sbin/lpadmin"))
+        GTEST_SKIP() << "a private CUPS server needs root, cupsd and lpadmin (Debian cups-daemon, cups-client)";
+    ScratchFolder scratch;
+    const std::string dir = (scratch.path() / "cups").string();
+    const std::string script = std::string(getenv("TAVRO_SOURCE_DIR") ? getenv("TAVRO_SOURCE_DIR") : "..") +
+                               "/tests/platform/cups_test_server.sh";
+    ASSERT_EQ(std::system((script + " start " + dir + " >/dev/null").c_str()), 0);
+    cupsSetServer((dir + "/cups.sock").c_str());
+    ASSERT_EQ(printer_names(), std::vector<std::string>{"TavroTest"});
+
+    PrintResult r;
+    {
+        PrinterObject p;
+        p.select_printer("TavroTest");
+        p.start_doc("SHEET-TEST");
+        p.print_text("検層データシート");
+        r = p.end_doc();
+    }
+    EXPECT_TRUE(r.printed);
+    EXPECT_EQ(r.message, "印刷しました：TavroTest");
+    EXPECT_TRUE(r.pdf_path.empty());
+
+    cups_job_t* jobs = nullptr;
+    int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, "TavroTest", 0, CUPS_WHICHJOBS_ALL);
+    bool found = false;
+    for (int i = 0; i < n; ++i) found = found || std::string(jobs[i].title) == "SHEET-TEST";
+    cupsFreeJobs(n, jobs);
+    EXPECT_TRUE(found);
+
+    cupsSetServer(nullptr);
+    std::system((script + " stop " + dir).c_str());
 }
