@@ -22,17 +22,9 @@ constexpr int rows_that_fit = 24 - 4;
 // The text rows are indented so that a whole 78-byte line fits in the 80 columns.
 const std::string indent = "  ";
 
-// The last 78 bytes of a line, or the line padded to 78; a character the cut splits
-// leaves a blank, never half a character.
-std::string table_entry(const std::string& line) {
-    if (line.size() < line_width) return line + std::string(line_width - line.size(), ' ');
-    const std::size_t from = line.size() - line_width;
-    std::size_t i = 0;
-    while (i < from) i += platform::char_size_at(line, i);
-    std::string entry = line.substr(from);
-    if (i > from) entry[0] = ' ';
-    return entry;
-}
+// A line padded or cut to 78 bytes. A longer line keeps its beginning, cut on a
+// character boundary: the words a reader needs come first.
+std::string table_entry(const std::string& line) { return platform::fit_width(line, line_width); }
 
 void print_row(int row, const std::string& text) {
     auto& s = platform::screen();

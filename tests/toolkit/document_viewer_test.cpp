@@ -86,16 +86,15 @@ TEST(DocumentViewer, ShortDocumentsAndTheStopLine) {
     EXPECT_EQ(v.rows[5].substr(0, 6), "   ///");
 }
 
-TEST(DocumentViewer, LongLinesShowTheirLast78Bytes) {
+TEST(DocumentViewer, LongLinesKeepTheirBeginning) {
     ScratchFolder scratch;
     std::string hundred;
     for (int i = 0; i < 10; ++i) hundred += std::to_string(i) + "abcdefghi";
     std::string kanji = "x";
-    for (int i = 0; i < 39; ++i) kanji += "表";
-    kanji += "y";  // 80 bytes: the cut falls inside the first 表
+    for (int i = 0; i < 40; ++i) kanji += "表";  // 81 bytes: the cut falls inside the 39th 表
     Viewed v = view(hundred + "\r\n" + kanji + "\r\n", "");
-    EXPECT_EQ(v.rows[2], "  " + hundred.substr(22));
-    EXPECT_EQ(v.rows[3], "   " + kanji.substr(3));
+    EXPECT_EQ(v.rows[2], "  " + hundred.substr(0, 78));
+    EXPECT_EQ(v.rows[3], "  " + kanji.substr(0, 77) + " ");
 }
 
 TEST(DocumentViewer, AMissingDocumentIsSaid) {
