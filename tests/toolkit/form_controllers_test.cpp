@@ -201,11 +201,13 @@ TEST(FormController, HelpLinesFollowTheCurrentItem) {
 TEST(FormController, GuideLinesStayForTheWholeForm) {
     // The one-item screen-area form, through the controller's own seventeen parameters.
     std::vector<std::string> labels{"", "フォントカバー領域"}, formats{"", ""}, values{"", " 小領域 $ 大領域 $"};
-    std::vector<int> choices{0, 2}, label_columns{0, 20}, label_rows{0, 6}, field_columns{0, 42}, field_rows{0, 6};
+    std::vector<int> choices{0, 2}, label_columns{0, 20}, label_rows{0, 6};
+    std::vector<int> field_columns{0, 42}, field_rows{0, 6};
     fresh_screen("{RIGHT}{ENTER}{RIGHT}{ESC}");
     std::string key;
     INP_SLM2(1, system_flags(), form_colour, labels, formats, values, choices, label_columns, label_rows,
-             field_columns, field_rows, "画面設定", "guide one", "guide two", "guide three", system_captions(), key);
+             field_columns, field_rows, "画面設定", "guide one", "guide two", "guide three", system_captions(),
+             key);
     EXPECT_EQ(key, "ESC");
     EXPECT_EQ(choices[1], 2);
     EXPECT_EQ(trimmed_right(cells(19, 18, 61)), "guide one");
