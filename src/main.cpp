@@ -1,55 +1,60 @@
 #include <cstdio>
-#include <exception>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <time.h>
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/screen.h"
+#include "platform/sdl_backend.h"
+#include "shell/start_up.h"
 
 namespace {
 
-// A first look at the window until the shell's start-up takes its place:
-// Tab switches the cell size, F11 prints a hard copy, Esc ends.
-void show(platform::Screen& s, int area) {
-    s.set_cell_size(area);
-    s.cls();
-    const double k = area == 2 ? 1.27 : 1.0;
-    s.filled_box(0, 0, 664 * k, 434 * k, 15);
-    s.filled_box(2 * k, 2 * k + (area == 2 ? 0.5 : 0), 664 * k, 432 * k, 0);
-    s.color(6);
-    s.locate(4, 2, false);
-    s.print("地下水検層　解析システム　ＴＡＶＲＯ", true);
-    s.color(7);
-    s.locate(4, 4, false);
-    s.print(area == 2 ? "画面サイズ：大（10 × 22）" : "画面サイズ：小（8 × 18）", true);
-    s.locate(4, 6, false);
-    s.color(14);
-    s.print(" ─ ○ → × ① ｱｲｳｴｵ ", false);
-    s.circle(400 * k, 250 * k, 60 * k, 11, 1, 0.5, 1);
-    s.line(300 * k, 250 * k, 500 * k, 250 * k, 13, 1);
-    s.filled_box(38 * k, 396 * k, 86 * k, 414 * k, 13);
-    s.graphic_text(40 * k, 397 * k, "前頁", 0);
-    s.color(7);
-    s.locate(4, 8, true);
-    s.print("Tab: 画面サイズ  F11: ハードコピー  Esc: 終了", false);
-}
+// With TAVRO_STARTUP_TIMING set to the launch time in nanoseconds since the epoch
+// (date +%s%N), the program prints the milliseconds from launch to the first frame that
+// shows the main menu, and ends there.
+class StartupTiming : public platform::Backend {
+public:
+    StartupTiming(std::unique_ptr<platform::Backend> inner, long long launch_ns)
+        : inner_(std::move(inner)), launch_ns_(launch_ns) {}
+    void serve_events(platform::Keyboard& keyboard) override { inner_->serve_events(keyboard); }
+    bool shows_frames() const override { return true; }
+    void show(const platform::Frame& frame) override {
+        inner_->show(frame);
+        if (platform::screen().text().row_text(2).find("Velmo for WIN ver.3") == std::string::npos &&
+            platform::screen().text().row_text(1).find("Velmo for WIN ver.3") == std::string::npos)
+            return;
+        timespec t{};
+        clock_gettime(CLOCK_REALTIME, &t);
+        const long long now = static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+        std::printf("main menu shown after %.1f ms\n", static_cast<double>(now - launch_ns_) / 1e6);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    void beep() override { inner_->beep(); }
+    void set_title(const std::string& cp932) override { inner_->set_title(cp932); }
+    void resize(platform::WindowSize size) override { inner_->resize(size); }
+    platform::WindowSize size() const override { return inner_->size(); }
+
+private:
+    std::unique_ptr<platform::Backend> inner_;
+    long long launch_ns_;
+};
 
 }  // namespace
 
 int main() {
     try {
-        platform::Screen& s = platform::open_window();
-        s.set_window_title("TAVRO");
-        s.grow_window();
-        s.set_key(11, "\x05");
-        int area = 1;
-        show(s, area);
-        for (;;) {
-            std::string key = s.poll_key();
-            if (key == "\x1B") break;
-            if (key == "\t") show(s, area = 3 - area);
-            if (key == "\x05") s.hard_copy();
-        }
-        return 0;
+        platform::Screen& s = platform::screen();
+        if (const char* launch = std::getenv("TAVRO_STARTUP_TIMING"))
+            s.replace_backend(std::make_unique<StartupTiming>(std::make_unique<platform::SdlBackend>(),
+                                                              std::atoll(launch)));
+        else
+            platform::open_window();
+        s.set_window_title("Velmo for WIN ver.3");
+        return shell::run_program();
     } catch (const platform::WindowClosed&) {
         return 0;
     } catch (const platform::Failure& f) {

@@ -200,6 +200,17 @@ bool folder_exists(const std::string& path) {
     return fs::is_directory(fs::path(os_path(resolve_path(path))), ec);
 }
 
+EntryKind entry_kind(const std::string& path) {
+    std::string p = path;
+    while (p.size() > 1 && p.back() == PATH_SEP) p.pop_back();
+    std::error_code ec;
+    auto st = fs::symlink_status(fs::path(os_path(resolve_path(p))), ec);
+    if (ec || !fs::exists(st)) return EntryKind::none;
+    if (fs::is_regular_file(st)) return EntryKind::file;
+    if (fs::is_directory(st)) return EntryKind::folder;
+    return EntryKind::other;
+}
+
 void delete_file(const std::string& path) {
     std::string real = resolve_path(path);
     std::error_code ec;

@@ -38,6 +38,11 @@ std::string from_os_name(const std::string& name);
 
 bool file_exists(const std::string& path);
 bool folder_exists(const std::string& path);
+
+// What a path names, without following a symbolic link: a link is `other`, whatever it
+// points to, so that nothing is ever read or deleted through one.
+enum class EntryKind { none, file, folder, other };
+EntryKind entry_kind(const std::string& path);
 void delete_file(const std::string& path);
 void make_folder(const std::string& path);
 void remove_folder(const std::string& path);   // a trailing PATH_SEP is accepted

@@ -136,3 +136,18 @@ TEST(Files, SystemDateIsTwoDigitYearMonthDay) {
     EXPECT_EQ(d[2], '/');
     EXPECT_EQ(d[5], '/');
 }
+
+TEST(Files, EntryKindNeverFollowsALink) {
+    ScratchFolder scratch;
+    make_folder("Site1");
+    write_bytes("Site1/A.TVZ", "x");
+    fs::create_directory_symlink("Site1", "Link");
+    fs::create_symlink("Site1/A.TVZ", "B.TVZ");
+    EXPECT_EQ(entry_kind("site1"), EntryKind::folder);
+    EXPECT_EQ(entry_kind("Site1/"), EntryKind::folder);
+    EXPECT_EQ(entry_kind("SITE1/a.tvz"), EntryKind::file);
+    EXPECT_EQ(entry_kind("Link"), EntryKind::other);
+    EXPECT_EQ(entry_kind("Link/"), EntryKind::other);
+    EXPECT_EQ(entry_kind("B.TVZ"), EntryKind::other);
+    EXPECT_EQ(entry_kind("Nothing"), EntryKind::none);
+}

@@ -1,0 +1,95 @@
+#include "shell/data_folders.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/globals.h"
+#include "platform/cp932.h"
+#include "platform/failure.h"
+#include "platform/file_system.h"
+#include "platform/screen.h"
+#include "shell/messages.h"
+#include "toolkit/folder_picker.h"
+#include "toolkit/form_controllers.h"
+#include "toolkit/screen_frames.h"
+#include "toolkit/vertical_menu.h"
+
+namespace shell {
+
+void DRIVEMENU(int& choice) {
+    static const std::vector<std::string> items = {
+        "",
+        "   ①  フォルダを追加する        ",
+        "   ②  フォルダを削除する        ",
+        "   ③  戻　　　　　　　る        ",
+    };
+    static const std::vector<int> columns = {0, 23, 23, 23};
+    static const std::vector<int> rows = {0, 4, 6, 8};
+    auto& s = platform::screen();
+    s.cls();
+    s.color(7);
+    common::MENU_SHADOW_COLOR = 2;
+    int colour = 7;
+    toolkit::INP_MENU(3, choice, colour, items, columns, rows, "  デ－タフォルダ処理メニュー");
+    s.cls();
+}
+
+void ADDFO(std::string& new_folder) {
+    auto& s = platform::screen();
+    std::vector<std::string> values = {"", ""};
+    for (;;) {
+        s.cls();
+        const std::string current = platform::current_folder();
+        std::vector<std::string> existing(201);
+        int count = 0;
+        toolkit::FOLDER_INP(current + platform::PATH_SEP, existing, count);
+        toolkit::COVERSCREEN();
+
+        const std::vector<int> exit_flags = {0, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        std::vector<std::string> captions(12);
+        captions[1] = "前頁";
+        captions[2] = "破棄";
+        captions[11] = "次頁";
+        std::vector<int> choices = {0, 0};
+        std::string key;
+        for (;;) {
+            s.cls();
+            toolkit::INP_SLM2(1, exit_flags, 6, {"", "フォルダ名"}, {"", "  &                       &  "}, values,
+                              choices, {0, 3}, {0, 4}, {0, 22}, {0, 4}, "デ－タフォルダ作成と変更 ///  ",
+                              " フォルダー名は８文字以内で。最後の「\\」は必要なし ", " 現在のカレントドライブは",
+                              " 「" + current + "」です", captions, key);
+            if (key != "F2") break;
+            if (toolkit::ask_discard()) {
+                new_folder.clear();
+                return;
+            }
+        }
+
+        const std::string name = platform::trim(values[1]);
+        if (name.empty()) {
+            show_message("フォルダーを作成してください");
+            continue;
+        }
+        const auto listed = existing.begin() + 1 + std::clamp(count, 0, static_cast<int>(existing.size()) - 1);
+        if (std::find(existing.begin() + 1, listed, name) != listed) {
+            show_message("既存のフォルダーと重複しています");
+            continue;
+        }
+        // The name becomes part of a path: one plain folder name only.
+        if (!platform::is_plain_file_name(name)) {
+            show_message("フォルダー名に使えない文字があります");
+            continue;
+        }
+        const std::string path = current + platform::PATH_SEP + name;
+        try {
+            platform::make_folder(path);
+        } catch (const platform::Failure&) {
+            show_message("フォルダーを作成できません");
+            continue;
+        }
+        new_folder = path + platform::PATH_SEP;
+        return;
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,94 @@
+#include "shell/settings_files.h"
+
+#include <algorithm>
+
+#include "platform/cp932.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+#include "toolkit/file_lookup.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int file_number = 1;
+
+bool exists(const std::string& base, const std::string& extension) {
+    int found = 0;
+    toolkit::F_KFILE("", "", base, extension, found);
+    return found == 1;
+}
+
+// The first line of a settings file, or false when the file is missing or empty.
+bool first_line(const std::string& file, std::string& line) {
+    platform::open_file(file_number, file, platform::FileMode::input);
+    bool got = false;
+    try {
+        if (!platform::at_end(file_number)) {
+            line = platform::line_input(file_number);
+            got = true;
+        }
+    } catch (...) {
+        platform::close_file(file_number);
+        throw;
+    }
+    platform::close_file(file_number);
+    return got;
+}
+
+void write_line(const std::string& file, const std::string& line) {
+    platform::open_file(file_number, file, platform::FileMode::output);
+    platform::print_line(file_number, line);
+    platform::close_file(file_number);
+}
+
+}  // namespace
+
+bool read_font_cover_area(int& area) {
+    std::string line;
+    if (!exists("COVER", "FNT") || !first_line(FONT_COVER_AREA_FILE, line)) return false;
+    // One numeric field: it ends at a comma, a colon or the line end.
+    std::string field = platform::trim(line.substr(0, line.find_first_of(",:")));
+    if (field.empty() || field.size() > 3 || !std::all_of(field.begin(), field.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }))
+        return false;
+    int value = std::stoi(field);
+    if (value != 1 && value != 2) return false;
+    area = value;
+    return true;
+}
+
+void write_font_cover_area(int area) { write_line(FONT_COVER_AREA_FILE, std::to_string(area)); }
+
+bool read_data_folder(std::string& folder) {
+    std::string line;
+    if (!exists("DRIVE", "OP") || !first_line(DATA_FOLDER_FILE, line)) return false;
+    if (!is_data_folder(line)) return false;
+    folder = line;
+    return true;
+}
+
+void write_data_folder(const std::string& folder) { write_line(DATA_FOLDER_FILE, folder); }
+
+bool is_data_folder(const std::string& folder) {
+    const std::string start = platform::current_folder();
+    const std::string prefix = start.back() == platform::PATH_SEP ? start : start + platform::PATH_SEP;
+    if (folder.size() <= prefix.size() + 1 || folder.compare(0, prefix.size(), prefix) != 0 ||
+        folder.back() != platform::PATH_SEP)
+        return false;
+    const std::string name = folder.substr(prefix.size(), folder.size() - prefix.size() - 1);
+    return platform::is_plain_file_name(name) && platform::entry_kind(folder) == platform::EntryKind::folder;
+}
+
+bool has_data_folders() {
+    const std::string start = platform::current_folder() + platform::PATH_SEP;
+    for (const auto& e : platform::list_directory(start + "*.*")) {
+        const std::string name = platform::trim(e.name);
+        if (name.find('.') != std::string::npos) continue;
+        if (platform::entry_kind(start + name) == platform::EntryKind::folder) return true;
+    }
+    return false;
+}
+
+}  // namespace shell

@@ -1,0 +1,54 @@
+#include "shell/start_up.h"
+
+#include <string>
+
+#include "common/globals.h"
+#include "platform/failure.h"
+#include "platform/screen.h"
+#include "platform/text_file.h"
+#include "shell/main_menu.h"
+#include "shell/messages.h"
+#include "shell/screen_area_form.h"
+#include "shell/settings_files.h"
+
+namespace shell {
+
+void FOCOVERINITIAL() {
+    auto& s = platform::screen();
+    s.grow_window();
+    s.cls();
+    int area = 1;
+    if (!read_font_cover_area(area)) {
+        area = 1;
+        write_font_cover_area(area);
+    }
+    common::FONT_COVER_AREA = area;
+    apply_font_cover_area();
+}
+
+int run_program() {
+    try {
+        FOCOVERINITIAL();
+        auto& s = platform::screen();
+        s.cls();
+        s.color(6);
+        common::CHAR_SCALE = 26;
+        common::SCREEN_BASE = 500;
+        common::DXF_FONT = "MS Mincho.ttf";
+        std::string folder;
+        if (!read_data_folder(folder)) {
+            folder.clear();
+            if (!pick_data_folder(folder)) return 0;
+            write_data_folder(folder);
+        }
+        set_data_folder(folder);
+    } catch (const platform::Failure& failure) {
+        platform::abandon_all_files();
+        show_failure(failure.what());
+        return 1;
+    }
+    MENUMAIN_TAVRO2(common::DATA_FOLDER);
+    return 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,242 @@
+#include "shell/start_up.h"
+
+#include <filesystem>
+
+#include "platform/failure.h"
+#include "platform/text_file.h"
+#include "shell/main_menu.h"
+#include "shell/settings_files.h"
+#include "shell_fixture.h"
+
+using namespace shell;
+using namespace shell_testing;
+using testing_support::cells;
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+namespace fs = std::filesystem;
+
+using StartUp = ShellTest;
+using MainMenu = ShellTest;
+
+TEST_F(StartUp, FirstStartInAnEmptyFolderCreatesAFolderAndBothSettings) {
+    auto& backend = keys("SITE1{ESC}5");
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(backend.keys_left(), 0u);
+    EXPECT_EQ(backend.resizes().size(), 19u);
+    EXPECT_EQ(read_bytes("COVER.FNT"), "1\r\n");
+    EXPECT_TRUE(fs::is_directory("SITE1"));
+    EXPECT_EQ(read_bytes("DRIVE.OP"), folder_path("SITE1") + "\r\n");
+    EXPECT_EQ(common::DATA_FOLDER, folder_path("SITE1"));
+    EXPECT_EQ(common::CHAR_SCALE, 26);
+    EXPECT_EQ(common::SCREEN_BASE, 500);
+    EXPECT_EQ(common::DXF_FONT, "MS Mincho.ttf");
+
+    // The next start goes straight to the main menu.
+    auto& again = keys("5");
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(again.keys_left(), 0u);
+    EXPECT_EQ(read_bytes("DRIVE.OP"), folder_path("SITE1") + "\r\n");
+}
+
+TEST_F(StartUp, FirstStartWithFoldersPicksOne) {
+    fs::create_directory("DATA1");
+    fs::create_directory("DATA2");
+    write_bytes("README.TXT", "x");
+    keys("{DOWN}{ENTER}5");
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(read_bytes("DRIVE.OP"), folder_path("DATA2") + "\r\n");
+    EXPECT_FALSE(fs::exists("DATA3"));
+}
+
+TEST_F(StartUp, DecliningTheFirstFolderEndsTheProgram) {
+    keys("{F2}y");
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(read_bytes("COVER.FNT"), "1\r\n");
+    EXPECT_FALSE(fs::exists("DRIVE.OP"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+TEST_F(StartUp, StoredLargeAreaHoldsFromTheFirstScreen) {
+    fs::create_directory("DATA1");
+    write_bytes("cover.fnt", "2\r\n");  // found whatever its case
+    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+    keys("5");
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(common::FONT_COVER_AREA, 2);
+    EXPECT_EQ(platform::screen().cell_size().width, 10);
+    EXPECT_EQ(read_bytes("cover.fnt"), "2\r\n");
+    EXPECT_FALSE(fs::exists("COVER.FNT") && !fs::equivalent("COVER.FNT", "cover.fnt"));
+}
+
+TEST_F(StartUp, ScreenAreaSettingIsReadAsOneNumericField) {
+    struct Case { std::string bytes; int area; bool rewritten; } cases[] = {
+        {"1\r\n", 1, false}, {"2\r\n", 2, false}, {" 2\r\n", 2, false}, {"2,\r\n", 2, false},
+        {"2:x\r\n", 2, false}, {"2", 2, false},   {"2\n", 2, false},
+        {"", 1, true},       {"\r\n", 1, true},   {"x\r\n", 1, true}, {"3\r\n", 1, true},
+        {"0\r\n", 1, true},  {"-2\r\n", 1, true}, {"2x\r\n", 1, true}, {"1.5\r\n", 1, true},
+    };
+    fs::create_directory("DATA1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        write_bytes("COVER.FNT", c.bytes);
+        write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+        keys("5");
+        EXPECT_EQ(run_program(), 0);
+        EXPECT_EQ(common::FONT_COVER_AREA, c.area);
+        EXPECT_EQ(read_bytes("COVER.FNT"), c.rewritten ? "1\r\n" : c.bytes);
+    }
+}
+
+TEST_F(StartUp, DataFolderThatIsNoSubFolderIsAskedFor) {
+    fs::create_directory("DATA1");
+    fs::create_directory("Other");
+    write_bytes("Other/PLAIN", "x");
+    fs::create_directory_symlink("/tmp", "LINK");
+    const std::string cases[] = {
+        "",
+        "\r\n",
+        folder_path("Missing") + "\r\n",
+        folder_path("DATA1").substr(0, folder_path("DATA1").size() - 1) + "\r\n",  // no final "/"
+        folder_path("Other/PLAIN") + "\r\n",
+        folder_path("..") + "\r\n",
+        folder_path("LINK") + "\r\n",
+        start() + "/DATA1/../Other/\r\n",
+        "/tmp/\r\n",
+        "DATA1/\r\n",
+    };
+    for (const auto& bytes : cases) {
+        SCOPED_TRACE(bytes);
+        write_bytes("DRIVE.OP", bytes);
+        keys("{ENTER}5");  // the picker's first row is DATA1
+        EXPECT_EQ(run_program(), 0);
+        EXPECT_EQ(read_bytes("DRIVE.OP"), folder_path("DATA1") + "\r\n");
+    }
+}
+
+TEST_F(StartUp, FailureBeforeTheMainMenuIsShownAndEndsWithAStatus) {
+    fs::create_directory("COVER.FNT");  // cannot be read nor written
+    keys("{ENTER}");
+    EXPECT_EQ(run_program(), 1);
+    EXPECT_NE(screen_text().find("[Hit Enter key]"), std::string::npos);
+    EXPECT_FALSE(fs::exists("DRIVE.OP"));
+}
+
+TEST_F(MainMenu, ShowsItsTitleAndFiveItems) {
+    keys("");
+    int choice = 0;
+    EXPECT_THROW(INPUT_TAVRO_MENU2(choice), platform::Failure);  // waits on item 1
+    EXPECT_EQ(common::MENU_SHADOW_COLOR, 6);
+    const std::string text = screen_text();
+    EXPECT_NE(text.find("【   Velmo for WIN ver.3  】"), std::string::npos);
+    EXPECT_EQ(cells(24, 3, 34), "★ (1) 既 存 デ ー タ  修正・追加 ");
+    EXPECT_EQ(cells(24, 5, 34), "   (2) 新 規 デ － タ  入      力 ");
+    EXPECT_EQ(cells(24, 7, 34), "   (3) ド  ラ  イ  ブ  選      択 ");
+    EXPECT_EQ(cells(24, 9, 34), "   (4) オ  プ  シ  ョ  ン  設  定 ");
+    EXPECT_EQ(cells(24, 11, 34), "   (5) 戻                      る ");
+}
+
+TEST_F(MainMenu, ExistingDataOpensThePickedFileByItsExtension) {
+    struct Case { std::string name; int mode; std::string base; } cases[] = {
+        {"ABC.TVN", 1, "ABC"}, {"ABC.TVZ", 2, "ABC"}, {"abc.tvn", 1, "abc"},
+        {"A.B.TVN", 1, "A.B"}, {"表.TVZ", 2, "表"},
+    };
+    fs::create_directory("DATA1");
+    write_bytes("COVER.FNT", "1\r\n");
+    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        picked_name = c.name;
+        keys("115");  // item 1 twice: the menu comes back whatever the analysis gave
+        EXPECT_EQ(run_program(), 0);
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].folder, folder_path("DATA1"));
+        EXPECT_EQ(calls[0].mode, c.mode);
+        EXPECT_EQ(calls[0].base, c.base);
+    }
+    EXPECT_EQ(picker_titles.back(), "地下水検層ファイルの選択|" + folder_path("DATA1"));
+}
+
+TEST_F(MainMenu, NoFilePickedEndsTheProgram) {
+    fs::create_directory("DATA1");
+    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+    picked_name = "";
+    auto& backend = keys("1");
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(backend.keys_left(), 0u);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(MainMenu, NewDataOpensAnEmptyDataSet) {
+    fs::create_directory("DATA1");
+    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+    keys("2{DOWN}{ENTER}5");
+    EXPECT_EQ(run_program(), 0);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].mode, 0);
+    EXPECT_EQ(calls[1].base, "");
+}
+
+TEST_F(MainMenu, ChangingTheDataFolderStoresIt) {
+    fs::create_directory("DATA1");
+    fs::create_directory("DATA2");
+    fs::create_directory("DATA3");
+    write_bytes("DRIVE.OP", folder_path("DATA2") + "\r\n");
+    // The picker opens on DATA2: one row down is DATA3.
+    keys("3{DOWN}{ENTER}25");
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(read_bytes("DRIVE.OP"), folder_path("DATA3") + "\r\n");
+    EXPECT_EQ(common::DATA_FOLDER, folder_path("DATA3"));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].folder, folder_path("DATA3"));
+}
+
+TEST_F(MainMenu, OptionMenuAndBackShowsTheMenuWithItsOwnShadow) {
+    fs::create_directory("DATA1");
+    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+    keys("43");
+    EXPECT_THROW(run_program(), platform::Failure);  // waiting in the main menu again
+    EXPECT_EQ(common::MENU_SHADOW_COLOR, 6);
+}
+
+TEST_F(MainMenu, FailureOfAnActionIsShownAndTheMenuComesBack) {
+    fs::create_directory("DATA1");
+    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+    analysis = [] {
+        platform::open_file(3, "DATA1/HALF.TVZ", platform::FileMode::output);
+        platform::print_line(3, "half");
+        platform::fail("cannot read DATA1/X.TVZ");
+    };
+    keys("2");
+    EXPECT_THROW(run_program(), platform::Failure);  // the key wait after the message
+    EXPECT_NE(screen_text().find("cannot read DATA1/X.TVZ"), std::string::npos);
+    EXPECT_NE(screen_text().find("[Hit Enter key]"), std::string::npos);
+
+    keys("2{ENTER}5");
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(platform::is_open(3));
+    EXPECT_FALSE(fs::exists("DATA1/HALF.TVZ"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("DATA1"), fs::directory_iterator()), 0);
+}
+
+TEST_F(MainMenu, StandInsSayTheAnalysisIsNotBuiltIn) {
+    const LoggingEntry entry = standing_in_logging_entry();
+    fs::create_directory("DATA1");
+    std::string base, key, name = "x";
+    keys("");
+    EXPECT_THROW(entry.MAIN_TAVRO(folder_path("DATA1"), 0, base, key), platform::Failure);
+    EXPECT_NE(screen_text().find("地下水検層の解析はまだ組み込まれていません"), std::string::npos);
+
+    keys("");  // no logging file: the picker says so and gives no name
+    EXPECT_THROW(entry.FSELECT_TAV("T", folder_path("DATA1"), name), platform::Failure);
+    EXPECT_EQ(cells(10, 6, 22), "ファイルがありません。");
+    EXPECT_EQ(cells(10, 4, 9 + static_cast<int>(folder_path("DATA1").size())),
+              "[" + folder_path("DATA1") + "] です。");
+
+    TearDown();  // the program's own entries: the menu comes back after the message
+    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+    auto& backend = keys("2{ENTER}1{ENTER}");
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(backend.keys_left(), 0u);
+}
