@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Builds the program and starts it. Its current folder, which holds the settings and
-# the data folders, is ./run (made from samples/ on the first start).
+# Builds the program and starts it in its working folder, which holds the settings files
+# (COVER.FNT, DRIVE.OP), the data folders and the help document PatentTV.DOC:
+#   ./tools/run.sh [folder]      default: $TAVRO_HOME, else ~/tavro-work
+# The folder is made when missing (from samples/ when the source tree has them); the
+# help document is brought up to date from data/ on every start.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+work=${1:-${TAVRO_HOME:-$HOME/tavro-work}}
+work=$(realpath -m "$work")
+case "$work/" in
+  "$root/"*) echo "the working folder must lie outside the source tree: $work" >&2; exit 2 ;;
+esac
 "$root/tools/deps.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" --target tavro
-mkdir -p "$root/run"
-if [ -z "$(ls -A "$root/run")" ] && [ -d "$root/samples" ]; then cp -r "$root/samples/." "$root/run/"; fi
-cd "$root/run"
-exec "$root/build/src/tavro" "$@"
+mkdir -p "$work"
+if [ -z "$(ls -A "$work")" ] && [ -d "$root/samples" ]; then cp -r "$root/samples/." "$work/"; fi
+cmp -s "$root/data/PatentTV.DOC" "$work/PatentTV.DOC" || cp "$root/data/PatentTV.DOC" "$work/PatentTV.DOC"
+cd "$work"
+exec "$root/build/src/tavro"

@@ -106,10 +106,10 @@ std::string Screen::poll_key() {
 }
 
 void Screen::grow_window() {
-    for (WindowSize s : window_growth_steps()) {
-        backend_->resize(s);
-        if (backend_->shows_frames()) backend_->show(frame());
-    }
+    // The window passes through every size; only the last is painted, since painting
+    // each step would make the start visibly slower (about 20 ms a step).
+    for (WindowSize s : window_growth_steps()) backend_->resize(s);
+    if (backend_->shows_frames()) backend_->show(frame());
 }
 
 void Screen::save_png(const std::filesystem::path& file) {

@@ -62,6 +62,10 @@ bool special_key(const SDL_Keysym& k, Key& key) {
 SdlBackend::SdlBackend() {
     // The input method shows its own composition window; only finished text reaches us.
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // A plain blit of one 1028 x 768 image needs no GPU; setting up OpenGL (llvmpipe
+    // without one) would cost a quarter of a second at every start.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_fail("cannot open the window");
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height, 0);
     if (!window_) sdl_fail("cannot open the window");
