@@ -8,6 +8,7 @@
 #include "platform/failure.h"
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
+#include "platform/text_file.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -56,6 +57,7 @@ int main() {
         s.set_window_title("Velmo for WIN ver.3");
         return shell::run_program();
     } catch (const platform::WindowClosed&) {
+        platform::abandon_all_files();  // no half-written file stays behind
         return 0;
     } catch (const platform::Failure& f) {
         std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(f.what()).c_str());

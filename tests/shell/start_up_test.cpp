@@ -121,6 +121,21 @@ TEST_F(StartUp, FailureBeforeTheMainMenuIsShownAndEndsWithAStatus) {
     EXPECT_FALSE(fs::exists("DRIVE.OP"));
 }
 
+TEST_F(StartUp, LargeAreaChosenInTheOptionsHoldsAtOnceAndAfterARestart) {
+    fs::create_directory("DATA1");
+    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+    keys("42{RIGHT}{ESC}");
+    EXPECT_THROW(run_program(), platform::Failure);  // waits in the main menu
+    EXPECT_EQ(read_bytes("COVER.FNT"), "2\r\n");
+    EXPECT_EQ(platform::screen().cell_size().width, 10);
+
+    keys("");
+    common::FONT_COVER_AREA = 1;
+    EXPECT_THROW(run_program(), platform::Failure);
+    EXPECT_EQ(common::FONT_COVER_AREA, 2);
+    EXPECT_EQ(platform::screen().cell_size().height, 22);
+}
+
 TEST_F(MainMenu, ShowsItsTitleAndFiveItems) {
     keys("");
     int choice = 0;
