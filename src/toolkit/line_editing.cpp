@@ -25,7 +25,12 @@ bool ends_in_blank(const std::string& s) {
 }  // namespace
 
 LineEditing::LineEditing(std::string text, std::size_t limit)
-    : head_(platform::left_whole(text, limit)), limit_(limit) {}
+    : head_(platform::left_whole(text, limit)), limit_(limit) {
+    // A lead byte that ends the text has lost its trail byte.
+    if (!head_.empty() && last_char_size(head_) == 1 &&
+        platform::is_lead_byte(static_cast<unsigned char>(head_.back())))
+        head_.pop_back();
+}
 
 void LineEditing::right() {
     settle();

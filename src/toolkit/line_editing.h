@@ -29,10 +29,11 @@ public:
     void end_key();    // "HELP": to the end when at the start, else to the start
     void clear();      // "HCLR"
     void type(char byte);
+    // Drops a lead byte whose trail byte never came; done before the text is handed back.
+    void settle();
 
 private:
     void remove_first_of_tail();
-    void settle();  // drops a lead byte whose trail byte never came
 
     std::string head_, tail_;
     std::size_t limit_;

@@ -1,5 +1,7 @@
 #include "toolkit/line_editor.h"
 
+#include <algorithm>
+
 #include "platform/screen.h"
 #include "toolkit/key_decoder.h"
 #include "toolkit/line_editing.h"
@@ -14,7 +16,7 @@ bool is_ending_key(const std::string& key) {
     return false;
 }
 
-void INP_EDT(std::string& text, int& width, int, std::string& key) {
+bool edit_in_field(std::string& text, int& width, std::string& key, bool as_cell) {
     auto& s = platform::screen();
     s.color(7);
     const int field = width;
@@ -22,10 +24,11 @@ void INP_EDT(std::string& text, int& width, int, std::string& key) {
     const std::size_t limit = field > 0 ? static_cast<std::size_t>(field - 1) : 0;
     LineEditing edit(text, limit);
     text = edit.text();
+    const std::string entry = text;
     const int column = s.cursor_col(), row = s.cursor_row();
     if (column + field > 80) {
         key = "-2";
-        return;
+        return false;
     }
     for (;;) {
         s.locate(column, row, false);
@@ -33,15 +36,20 @@ void INP_EDT(std::string& text, int& width, int, std::string& key) {
         std::string shown = edit.text();
         shown.append(limit - shown.size() + 1, ' ');
         s.print(shown, false);
-        s.locate(column + static_cast<int>(edit.head().size()), row, true);
+        int caret = column + static_cast<int>(edit.head().size());
+        // A one-cell field on the last column would put the cell caret past the screen.
+        if (as_cell && edit.head().empty()) caret = std::min(column + 1, 79);
+        s.locate(caret, row, true);
 
         s.color(7);
         std::string k = wait_raw_key();
         INP_V(k);
-        if (is_ending_key(k)) {
+        if (is_ending_key(k) || (as_cell && (k == "RIGHT" || k == "LEFT"))) {
             key = k;
+            edit.settle();
             text = edit.text();
-            return;
+            if (as_cell) s.locate(0, 0, false);
+            return text != entry;
         }
         if (k == "RIGHT") edit.right();
         else if (k == "LEFT") edit.left();
@@ -54,5 +62,7 @@ void INP_EDT(std::string& text, int& width, int, std::string& key) {
         else if (k.size() == 1) edit.type(k[0]);
     }
 }
+
+void INP_EDT(std::string& text, int& width, int, std::string& key) { edit_in_field(text, width, key, false); }
 
 }  // namespace toolkit

@@ -14,4 +14,10 @@ void INP_EDT(std::string& text, int& width, int unused, std::string& key);
 // True for the keys that end a line or cell edit.
 bool is_ending_key(const std::string& key);
 
+// The engine of the line editor and of the grid cell editor. As a cell editor "RIGHT" and
+// "LEFT" also end, the caret of an empty head stands on the field's second cell, and an
+// ending key leaves the caret hidden at column 0, row 0. Gives true when the keys changed
+// the text from what it was once cut to the field.
+bool edit_in_field(std::string& text, int& width, std::string& key, bool as_cell);
+
 }  // namespace toolkit
