@@ -234,3 +234,236 @@ TEST(StringGrid, PagesThroughMoreRowsThanVisible) {
     EXPECT_EQ(g.at(1, 1), "d");
     EXPECT_EQ(g.beeps, 1);
 }
+
+TEST(StringGrid, ColumnClipboard) {
+    using Column = std::vector<std::string>;
+    const Column original1{"1.1", "2.1", "3.1", "4.1", "5.1"}, original2{"1.2", "2.2", "3.2", "4.2", "5.2"};
+    const Column empty(5);
+    struct Case {
+        const char* name;
+        std::string keys;
+        Column column1, column2;
+        int beeps;
+    } cases[] = {
+        {"copy to another column, rows not shown included", "{F4}{RIGHT}{F5}{ESC}", original1, original1, 0},
+        {"cut and paste moves the column", "{F6}{RIGHT}{F5}{ESC}", empty, original1, 0},
+        {"cut and paste back", "{F6}{F5}{ESC}", original1, original2, 0},
+        {"paste with nothing copied in this call", "{RIGHT}{F5}{ESC}", original1, original2, 1},
+        {"a cut empty column pastes as cut", "{RIGHT}{RIGHT}{F6}{LEFT}{F5}{ESC}", original1, empty, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid g;
+        g.number_cells();
+        if (std::string(c.name).find("empty column") != std::string::npos)
+            for (int r = 1; r <= 5; ++r) g.at(r, 3).clear();
+        g.run(c.keys);
+        EXPECT_EQ(g.column(1), c.column1);
+        EXPECT_EQ(g.column(2), c.column2);
+        EXPECT_EQ(g.beeps, c.beeps);
+    }
+}
+
+TEST(StringGrid, CommandsDoNotMoveTheCursorAndCopyTheTypedText) {
+    Grid g;
+    g.number_cells();
+    g.run("{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{HOME}77{F6}x{ESC}");  // cursor stays on row 5 (window 3..5)
+    EXPECT_EQ(g.at(5, 1), "x");
+    g.run("{F5}{ESC}");  // a new call starts with an empty clipboard
+    EXPECT_EQ(g.at(5, 1), "x");
+    EXPECT_EQ(g.beeps, 1);
+
+    Grid h;
+    h.number_cells();
+    h.run("{HOME}9{F4}{F6}{F5}{ESC}");
+    EXPECT_EQ(h.column(1), (std::vector<std::string>{"9", "2.1", "3.1", "4.1", "5.1"}));
+}
+
+TEST(StringGrid, RowClipboard) {
+    using Rows = std::vector<std::vector<std::string>>;
+    auto row = [](int r) { return std::vector<std::string>{std::to_string(r) + ".1", std::to_string(r) + ".2", std::to_string(r) + ".3"}; };
+    const std::vector<std::string> none{"", "", ""};
+    struct Case {
+        const char* name;
+        std::string keys;
+        Rows rows;
+    } cases[] = {
+        {"cut row 2", "{DOWN}{F7}{ESC}", {row(1), row(3), row(4), row(5), none}},
+        {"cut then paste restores", "{DOWN}{F7}{F9}{ESC}", {row(1), row(2), row(3), row(4), row(5)}},
+        {"cut then paste on the last row", "{DOWN}{DOWN}{DOWN}{DOWN}{F7}{F9}{ESC}", {row(1), row(2), row(3), row(4), row(5)}},
+        {"cut on the last row empties only it", "{DOWN}{DOWN}{DOWN}{DOWN}{F7}{ESC}", {row(1), row(2), row(3), row(4), none}},
+        {"copy row 1, paste at row 3", "{F8}{DOWN}{DOWN}{F9}{ESC}", {row(1), row(2), row(1), row(3), row(4)}},
+        {"paste with nothing copied inserts an empty row", "{DOWN}{F9}{ESC}", {row(1), none, row(2), row(3), row(4)}},
+        {"insert on row 2 drops the last row", "{DOWN}{F10}{ESC}", {row(1), none, row(2), row(3), row(4)}},
+        {"insert on the last row empties it", "{DOWN}{DOWN}{DOWN}{DOWN}{F10}{ESC}", {row(1), row(2), row(3), row(4), none}},
+        {"paste on the last row overwrites it", "{F8}{DOWN}{DOWN}{DOWN}{DOWN}{F9}{ESC}", {row(1), row(2), row(3), row(4), row(1)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid g;
+        g.number_cells();
+        g.run(c.keys);
+        Rows got;
+        for (int r = 1; r <= 5; ++r) got.push_back({g.at(r, 1), g.at(r, 2), g.at(r, 3)});
+        EXPECT_EQ(got, c.rows);
+        EXPECT_EQ(g.beeps, 0);
+    }
+}
+
+TEST(StringGrid, RowCommandsMoveOnlyTheEditableColumns) {
+    Grid g;
+    g.first = 3;
+    g.number_cells();
+    g.run("{DOWN}{F7}{F9}{F9}{DOWN}{DOWN}{F10}{ESC}");
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(g.at(r, 1), std::to_string(r) + ".1");
+        EXPECT_EQ(g.at(r, 2), std::to_string(r) + ".2");
+    }
+    EXPECT_EQ(g.column(3), (std::vector<std::string>{"1.3", "2.3", "2.3", "", "3.3"}));
+}
+
+TEST(StringGrid, F3SwitchesTheEnterDirectionAndRepaintsItsBox) {
+    struct Case {
+        int area, direction;
+        std::string keys;
+        std::vector<std::string> boxes;  // the F3 box paintings after the key bar's
+        int returned;
+        std::pair<int, int> after_ret;
+    } cases[] = {
+        {1, 0, "{F3}", {"filled_box 150,396 198,414 c11", "text 152,397 c0 x1,1 \"Inp↓\""}, 1, {2, 1}},
+        {1, 0, "{F3}{F3}", {"filled_box 150,396 198,414 c11", "text 152,397 c0 x1,1 \"Inp↓\"",
+                            "filled_box 150,396 198,414 c13", "text 152,397 c0 x1,1 \"Inp→\""}, 0, {1, 2}},
+        {2, 1, "{F3}", {"filled_box 215,469 267,487 c13", "text 217,470 c0 x1,1 \"Inp→\""}, 0, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys + std::to_string(c.area));
+        Grid g;
+        g.direction = c.direction;
+        g.run(c.keys + "{ESC}", c.area);
+        auto log = graphics_log();
+        std::vector<std::string> tail(log.end() - static_cast<long>(c.boxes.size()), log.end());
+        EXPECT_EQ(tail, c.boxes);
+        EXPECT_EQ(g.direction, c.returned);
+        EXPECT_EQ(g.captions[3], c.direction == 0 ? "Inp→" : "Inp↓");
+        EXPECT_EQ(g.beeps, 0);
+        Grid moved;
+        moved.direction = c.direction;
+        moved.rows = 5;
+        EXPECT_EQ(landing(moved, c.keys + "{ENTER}"), c.after_ret);
+    }
+}
+
+TEST(StringGrid, LeavesByEscOrByAnExitKeyWithItsFlag) {
+    struct Case {
+        std::vector<int> flags;
+        std::string keys, key;
+    } cases[] = {
+        {{0, -1, 0}, "5{F1}", "F1"},
+        {{0, 0, -1}, "5{F2}", "F2"},
+        {{0, 0, 0}, "5{F1}{F2}{ESC}", "ESC"},
+        {{0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, "5{F3}{F3}{F4}{F8}{F5}{ESC}", "ESC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Grid g;
+        g.flags = c.flags;
+        g.run(c.keys);
+        EXPECT_EQ(g.key, c.key);
+        EXPECT_EQ(g.at(1, 1), "5");
+        EXPECT_EQ(g.left, 6);
+        EXPECT_EQ(g.top, 3);
+    }
+}
+
+TEST(StringGrid, F11OnlyStoresTheCellAndPrintsTheWindow) {
+    ScratchFolder folder;
+    Grid g;
+    g.flags = {0, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, -1};
+    g.run("5{F11}{RIGHT}{ESC}");
+    EXPECT_EQ(g.at(1, 1), "5");
+    EXPECT_EQ(g.key, "ESC");
+}
+
+TEST(StringGrid, CorrectsVisibleRowsAndFirstEditableColumnInTheCallersVariables) {
+    Grid g;
+    g.rows = 10;
+    g.visible = 12;
+    g.first = 0;
+    g.resize();
+    g.run("{PGDN}x{ESC}");  // page step 9
+    EXPECT_EQ(g.visible, 10);
+    EXPECT_EQ(g.first, 1);
+    EXPECT_EQ(g.at(10, 1), "x");
+    EXPECT_EQ(cells(7, 13, 5), "  10 ");
+
+    Grid over;
+    over.first = 4;
+    over.run("{ESC}");
+    EXPECT_EQ(over.first, 1);
+}
+
+TEST(StringGrid, MarksTheCurrentRowWithOnlyTheLastColumnEditable) {
+    struct Case {
+        int first, columns;
+        bool marked;
+    } cases[] = {{3, 3, true}, {0, 1, false}, {2, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        Grid g;
+        g.first = c.first;
+        g.columns = c.columns;
+        g.resize();
+        g.run("{DOWN}{ESC}");
+        EXPECT_EQ(colour_at(7, 5), c.marked ? 10 : 7);
+        EXPECT_EQ(cells(7, 5, 5), "   2 ");
+        EXPECT_EQ(colour_at(7, 4), 7);
+    }
+    Grid g;
+    g.first = 3;
+    g.number_cells();
+    g.run("{RIGHT}{RIGHT}{LEFT}{ESC}");  // RIGHT goes down the column, LEFT beeps
+    EXPECT_EQ(g.beeps, 1);
+    EXPECT_EQ(colour_at(7, 6), 10);
+}
+
+TEST(StringGrid, MoreThan10000RowsWidenTheRowNumbersAndTheFrame) {
+    struct Case {
+        int rows;
+        std::string first_number, frame;
+    } cases[] = {
+        {10000, "   1 ", "box 53,52 160,126 c15"},
+        {10001, "    1 ", "box 53,52 176,126 c15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        Grid g;
+        g.columns = 1;
+        g.rows = c.rows;
+        g.resize();
+        g.run("{ESC}");
+        EXPECT_EQ(cells(7, 4, static_cast<int>(c.first_number.size())), c.first_number);
+        EXPECT_EQ(cells(12, 4, 8), "        ");  // the cells do not move
+        EXPECT_TRUE(has(graphics_log(), c.frame)) << c.frame;
+    }
+}
+
+TEST(StringGrid, AFieldPastColumn79IsNarrowedNotLoopedOn) {
+    Grid g;
+    g.left = 60;
+    g.columns = 1;
+    g.headers = {"", "メモ"};
+    g.formats = {"", "  &              & "};  // 19 characters from column 66
+    g.resize();
+    g.run("abcdefghijklmnopqrstu{ESC}");
+    EXPECT_EQ(g.at(1, 1), "abcdefghijklm");  // a field of 14 cells holds 13 bytes
+    EXPECT_EQ(g.key, "ESC");
+}
+
+TEST(StringGrid, RefusesATableOutsideItsLimits) {
+    Grid g;
+    g.columns = 20;
+    EXPECT_THROW(g.run("{ESC}"), platform::Failure);
+    Grid small;
+    small.cells.resize(3);
+    EXPECT_THROW(small.run("{ESC}"), platform::Failure);
+}
