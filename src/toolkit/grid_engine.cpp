@@ -19,7 +19,7 @@ namespace toolkit {
 
 namespace {
 
-constexpr int max_columns = 19;
+constexpr int max_columns = 20;  // the row clipboard has room for 20
 constexpr int row_clipboard_size = 20;
 // Text colours.
 constexpr int plain_text = 7, title_brackets = 4, header_text = 6;
@@ -133,7 +133,7 @@ void GridRun<Cell>::print_at(int column, int row, const std::string& text) const
 template <class Cell>
 void GridRun<Cell>::enter(const std::string& title, const std::vector<std::string>& guide_lines,
                           const std::vector<std::string>& headers, const std::vector<std::string>& formats) {
-    if (n_ < 1 || n_ > max_columns) platform::fail("grid: column count " + std::to_string(n_) + " outside 1 to 19");
+    if (n_ < 1 || n_ > max_columns) platform::fail("grid: column count " + std::to_string(n_) + " outside 1 to 20");
     if (rows_ < 1 || visible_ < 1) platform::fail("grid: no rows to show");
     if (headers.size() <= static_cast<std::size_t>(n_) || formats.size() <= static_cast<std::size_t>(n_))
         platform::fail("grid: fewer headers or formats than columns");

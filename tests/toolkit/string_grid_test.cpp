@@ -459,9 +459,19 @@ TEST(StringGrid, AFieldPastColumn79IsNarrowedNotLoopedOn) {
     EXPECT_EQ(g.key, "ESC");
 }
 
-TEST(StringGrid, RefusesATableOutsideItsLimits) {
+TEST(StringGrid, TakesTwentyColumnsAndRefusesATableOutsideItsLimits) {
+    Grid twenty;
+    twenty.left = 0;
+    twenty.columns = 20;
+    twenty.headers.assign(21, "h");
+    twenty.formats.assign(21, "&&");
+    twenty.resize();
+    twenty.number_cells();
+    twenty.run("{DOWN}{F8}{F9}{ESC}");
+    EXPECT_EQ(twenty.at(2, 20), "2.20");
+    EXPECT_EQ(twenty.at(3, 20), "2.20");
     Grid g;
-    g.columns = 20;
+    g.columns = 21;
     EXPECT_THROW(g.run("{ESC}"), platform::Failure);
     Grid small;
     small.cells.resize(3);
