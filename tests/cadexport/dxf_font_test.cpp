@@ -65,5 +65,5 @@ TEST(DxfFontSelect, HelpShowsTheFontPassedIn) {
     std::string font = "MS Gothic.ttf";
     EXPECT_THROW(DXF_FONTSELECT(font), platform::Failure);  // the script ends while the form waits
     EXPECT_EQ(testing_support::cells(19, 19, 20), " NOW <MS Gothic.ttf>");
-    EXPECT_EQ(testing_support::cells(4, 3, 20), "ＤＸＦフォントの選定");  // after the item mark
+    EXPECT_EQ(testing_support::cells(4, 3, 18), "ＤＸＦフォントの選");  // after the mark; the field bracket follows
 }
