@@ -129,7 +129,9 @@ TEST_F(Device, OpenAndCloseByDevice) {
         EXPECT_EQ(common::PLOT_DEV, c.device);
         EXPECT_EQ(PAPER_W, 190);
         EXPECT_EQ(cleared(), c.clears_on_open);
-        if (c.file_while_open) EXPECT_TRUE(file_exists(c.file_while_open));
+        if (c.file_while_open) {
+            EXPECT_TRUE(file_exists(c.file_while_open));
+        }
         forget_ops();
         P_LINE(0, 0, 10, 10, 0, 1);
         P_CLOSE();
