@@ -37,7 +37,6 @@ void BM_DxfConvert(benchmark::State& state) {
     common::DRAW_NAME = "bench";
     write_work_file();
     for (auto _ : state) cadexport::AUTOCAD_CHANGE();
-    state.SetItemsProcessed(state.iterations() * (LINES + TEXTS));
     state.counters["records_per_second"] =
         benchmark::Counter(static_cast<double>(LINES + TEXTS), benchmark::Counter::kIsIterationInvariantRate);
     std::filesystem::current_path(previous);

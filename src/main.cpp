@@ -8,7 +8,7 @@
 namespace {
 
 // A first look at the window until the shell's start-up takes its place:
-// Tab switches the cell size, F11 saves a hard copy, Esc ends.
+// Tab switches the cell size, F11 prints a hard copy, Esc ends.
 void show(platform::Screen& s, int area) {
     s.set_cell_size(area);
     s.cls();

@@ -2,7 +2,8 @@
 # Installs the Debian packages the program and its tests need, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libsdl2-dev libcairo2-dev unifont python3-ezdxf xvfb xauth poppler-utils)
+          libsdl2-dev libcairo2-dev libcups2-dev fonts-ipafont-gothic fonts-ipafont-mincho
+          unifont python3-ezdxf xvfb xauth poppler-utils cups-daemon cups-client)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -10,6 +10,7 @@
 #include "cadexport/dxf_work_file.h"
 #include "common/globals.h"
 #include "platform/file_system.h"
+#include "platform/screen.h"
 #include "platform/text_file.h"
 
 namespace cadexport {
@@ -123,6 +124,11 @@ void AUTOCAD_CHANGE() {
     if (!common::DRAW_NAME.empty()) drawing_path(common::DRAW_FOLDER, common::DRAW_NAME, ".dxf");
     // Read first: a missing work file leaves the old drawing untouched.
     const std::string work = load_dxf_work_file();
+    platform::Screen& screen = platform::screen();
+    screen.cls();
+    screen.color(6);
+    screen.locate(2, 2, false);
+    screen.print(DXF_CHANGE_MESSAGE);
     AUTOCAD_DXF_HEADER();
     const std::string path = drawing_path(common::DRAW_FOLDER, common::DRAW_NAME, ".dxf");
     try {

@@ -5,7 +5,7 @@
 
 namespace cadexport {
 
-// Shown while the conversion runs (text colour 6, row 2, column 2).
+// Shown on a cleared screen while the conversion runs (text colour 6, row 2, column 2).
 inline constexpr std::string_view DXF_CHANGE_MESSAGE = "  DXF CHANGE  >>> ";
 
 // Reads "tempDXF.$$$" and writes DRAW_FOLDER + DRAW_NAME + ".dxf" complete: the head,

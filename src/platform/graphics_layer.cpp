@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/arc_shape.h"
 #include "platform/failure.h"
 #include "platform/glyphs.h"
 #include "platform/palette.h"
@@ -14,7 +15,6 @@ namespace platform {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 
 // Far enough off the layer to draw nothing visible, near enough for cairo's fixed point.
 double clamp_coordinate(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
@@ -149,36 +149,27 @@ void GraphicsLayer::filled_box(double x1, double y1, double x2, double y2, int c
 void GraphicsLayer::circle(double cx, double cy, double radius, int colour, double aspect, double start,
                            double end) {
     check_colour(colour);
-    for (double v : {cx, cy, radius, aspect, start, end}) check_number(v, "circle argument");
-    if (radius < 0) fail("bad argument: negative circle radius");
-    if (aspect < 0) fail("bad argument: negative circle aspect");
-    if (start < 0 || start > 1 || end < 0 || end > 1) fail("bad argument: arc fraction outside 0 to 1");
+    for (double v : {cx, cy}) check_number(v, "circle argument");
+    const ArcShape arc = arc_shape(radius, aspect, start, end);
     GraphicsOp op = make_op(GraphicsOp::Kind::circle, cx, cy, radius, 0, colour);
     op.aspect = aspect;
     op.start = start;
     op.end = end;
     log_.push_back(op);
 
-    if (start == 1) start = 0;
-    if (end == 1) end = 0;
-    double rx = aspect > 1 ? radius / aspect : radius;
-    double ry = aspect > 1 ? radius : radius * aspect;
     double x = whole_pixel(cx) + 0.5, y = whole_pixel(cy) + 0.5;
-    rx = std::min(rx, 1.0e6);
-    ry = std::min(ry, 1.0e6);
+    double rx = std::min(arc.rx, 1.0e6), ry = std::min(arc.ry, 1.0e6);
     if (rx < 0.5 && ry < 0.5) {  // a point
         set_colour(cr_, colour);
         cairo_rectangle(cr_, x - 0.5, y - 0.5, 1, 1);
         cairo_fill(cr_);
         return;
     }
-    double a1 = 2 * pi * start, a2 = 2 * pi * end;
-    if (a2 <= a1) a2 += 2 * pi;
     cairo_new_path(cr_);
     cairo_save(cr_);
     cairo_translate(cr_, x, y);
     cairo_scale(cr_, std::max(rx, 1e-3), std::max(ry, 1e-3));
-    cairo_arc(cr_, 0, 0, 1, a1, a2);
+    cairo_arc(cr_, 0, 0, 1, arc.from, arc.to);
     cairo_restore(cr_);
     stroke_with(colour, dash_solid);
 }

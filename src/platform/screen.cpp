@@ -5,6 +5,7 @@
 
 #include "platform/failure.h"
 #include "platform/headless_backend.h"
+#include "platform/printer.h"
 #include "platform/sdl_backend.h"
 
 namespace platform {
@@ -118,16 +119,26 @@ void Screen::save_png(const std::filesystem::path& file) {
 
 std::string Screen::hard_copy() {
     try {
-        std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-        std::string name = std::string("HARDCOPY-") + stamp + ".png";
-        for (int n = 2; std::filesystem::exists(name); ++n)
-            name = std::string("HARDCOPY-") + stamp + "-" + std::to_string(n) + ".png";
-        save_png(name);
-        return name;
+        const Frame& image = frame();
+        WindowSize size = backend_->size();
+        PrinterObject printer;
+        printer.select_printer("");
+        printer.settings().landscape = true;
+        printer.start_doc("HARDCOPY");
+        printer.scale_mode(2);
+        printer.start_page();
+        // The window as large as the page allows within 10 mm margins, in proportion.
+        const double margin = 100;
+        double w = printer.page_width() - 2 * margin;
+        double h = w * size.height / size.width;
+        if (h > printer.page_height() - 2 * margin) {
+            h = printer.page_height() - 2 * margin;
+            w = h * size.width / size.height;
+        }
+        printer.image(image.pixels.data(), size.width, size.height, Frame::width, margin, margin, w, h);
+        PrintResult result = printer.end_doc();
+        backend_->set_title(result.message);
+        return result.printed ? result.message : result.pdf_path;
     } catch (const std::exception&) {
         backend_->beep();
         return "";

@@ -61,8 +61,9 @@ public:
 
     // Window.
     void beep() { backend_->beep(); }
-    // Saves the window's image as HARDCOPY-YYYYMMDD-HHMMSS.png in the current folder and
-    // gives its name; a failure beeps and gives "", it never ends the program.
+    // Prints the window's image on one page (kept as HARDCOPY-YYYYMMDD-HHMMSS.pdf when no
+    // printer is set up) and gives where it went; the window title says so too. A failure
+    // beeps and gives "": it never ends the program.
     std::string hard_copy();
     void set_window_title(const std::string& cp932) { backend_->set_title(cp932); }
     void grow_window();

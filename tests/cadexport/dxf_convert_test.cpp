@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
+#include "platform/screen.h"
 #include "platform/text_file.h"
 #include "support/test_support.h"
 
@@ -158,6 +159,8 @@ TEST_F(DxfConvert, RunsJoinIntoPolylinesAndBreakOnAnyDifference) {
 }
 
 TEST_F(DxfConvert, DrawingIsHeadEntitiesAndEndWithRunningHandles) {
+    platform::use_headless();
+    platform::screen().print("old text");
     const Lines file = plot([] {
         DXF_LINE(6, 21, 290, 21, 0, 7);
         DXF_LINE(290, 21, 290, 185, 0, 7);
@@ -174,6 +177,11 @@ TEST_F(DxfConvert, DrawingIsHeadEntitiesAndEndWithRunningHandles) {
     EXPECT_EQ(file[file.size() - 10], "EOF");
     EXPECT_EQ(file[file.size() - 4], " TITLE  (BH-1)");
     EXPECT_FALSE(std::filesystem::exists(DXF_WORK_FILE));
+
+    const platform::TextScreen& text = platform::screen().text();
+    EXPECT_EQ(text.row_text(0), std::string(80, ' '));
+    EXPECT_EQ(text.row_text(2), "  " + std::string(DXF_CHANGE_MESSAGE) + std::string(60, ' '));
+    EXPECT_EQ(text.colour(), 6);
 }
 
 TEST_F(DxfConvert, LongRunsAreSplitAtTenThousandPoints) {

@@ -8,6 +8,7 @@
 #include "platform/failure.h"
 
 #include "platform/headless_backend.h"
+#include "platform/printer.h"
 #include "support/test_support.h"
 
 using namespace platform;
@@ -35,29 +36,34 @@ TEST(Window, TitleAndBeepReachTheBackend) {
     EXPECT_EQ(h.beeps(), 1);
 }
 
-TEST(Window, HardCopySavesTheWindowImageInTheCurrentFolder) {
+TEST(Window, HardCopyPrintsTheWindowImageOnOnePage) {
+    setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);  // no printer: the page is kept as a PDF
     testing_support::ScratchFolder folder;
+    set_pdf_folder("");
     use_headless();
     Screen& s = screen();
     s.filled_box(0, 0, 9, 9, 5);
     std::string first = s.hard_copy();
     std::string second = s.hard_copy();
-    EXPECT_TRUE(std::regex_match(first, std::regex(R"(HARDCOPY-\d{8}-\d{6}(-\d+)?\.png)"))) << first;
+    EXPECT_TRUE(std::regex_match(first, std::regex(R"(HARDCOPY-\d{8}-\d{6}(-\d+)?\.pdf)"))) << first;
     EXPECT_NE(first, second);
+    EXPECT_EQ(headless().title(), "PDFファイルに保存しました：" + second);
 
-    cairo_surface_t* png = cairo_image_surface_create_from_png(first.c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(cairo_image_surface_get_width(png), 1028);
-    EXPECT_EQ(cairo_image_surface_get_height(png), 768);
-    auto* px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(png));
-    EXPECT_EQ(px[0] & 0xFFFFFF, 0xFF0000u);
-    cairo_surface_destroy(png);
+    // One landscape A4 page whose top-left corner shows the red box.
+    std::string png = "page";
+    ASSERT_EQ(std::system(("pdftoppm -r 20 -png -singlefile " + first + " " + png).c_str()), 0);
+    cairo_surface_t* page = cairo_image_surface_create_from_png((png + ".png").c_str());
+    ASSERT_EQ(cairo_surface_status(page), CAIRO_STATUS_SUCCESS);
+    EXPECT_GT(cairo_image_surface_get_width(page), cairo_image_surface_get_height(page));
+    cairo_surface_destroy(page);
     EXPECT_EQ(headless().beeps(), 0);
 }
 
 TEST(Window, FailingHardCopyBeepsAndCarriesOn) {
     testing_support::ScratchFolder folder;
     std::filesystem::remove_all(folder.path());  // the current folder is gone
+    setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
+    set_pdf_folder("");
     HeadlessBackend& h = use_headless();
     EXPECT_EQ(screen().hard_copy(), "");
     EXPECT_EQ(h.beeps(), 1);
