@@ -148,7 +148,7 @@ TEST_F(Primitives, BoxOnDxfIsOnePolyline) {
     EXPECT_EQ(dxf_entities("PLOT.dxf"),
               "LWPOLYLINE 5 CONTINUOUS (10,20) (30.5,20) (30.5,40) (10,40) (10,20)\n"
               "ARC 4 DOT (70,80) 2 0-90\n"
-              "LWPOLYLINE 3 CONTINUOUS (50,50) (60,50)\n"  // an unknown style draws solid);
+              "LWPOLYLINE 3 CONTINUOUS (50,50) (60,50)\n");  // an unknown style draws solid
 }
 
 TEST_F(Primitives, PenWeightOutsideThePrinter) {
