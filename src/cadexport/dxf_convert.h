@@ -1,0 +1,20 @@
+// The conversion of the DXF work file into the DXF drawing file at the close of a plot.
+#pragma once
+
+#include <string_view>
+
+namespace cadexport {
+
+// Shown while the conversion runs (text colour 6, row 2, column 2).
+inline constexpr std::string_view DXF_CHANGE_MESSAGE = "  DXF CHANGE  >>> ";
+
+// Reads "tempDXF.$$$" and writes DRAW_FOLDER + DRAW_NAME + ".dxf" complete: the head,
+// runs of connected lines as polylines, arcs and texts, and the end. A DRAW_NAME that is
+// not a plain file name is refused before anything is written; a drawing left
+// incomplete by a failure is removed.
+void AUTOCAD_CHANGE();
+
+// The entities of a work file's text, appended to the open file number 8.
+void convert_dxf_work(std::string_view work);
+
+}  // namespace cadexport

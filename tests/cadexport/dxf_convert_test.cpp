@@ -1,0 +1,269 @@
+#include "cadexport/dxf_convert.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sys/wait.h>
+
+#include "cadexport/dxf_entities.h"
+#include "cadexport/dxf_head.h"
+#include "cadexport/dxf_work_file.h"
+#include "common/globals.h"
+#include "platform/failure.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+#include "support/test_support.h"
+
+using namespace cadexport;
+using testing_support::read_bytes;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines split(const std::string& bytes) {
+    Lines out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        out.push_back(bytes.substr(start, end - start));
+    EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
+    return out;
+}
+
+// Each entity of the ENTITIES section in short: its type, then the values of its layer,
+// line type, colour, width, points, radius, angles, text and width factor in file order.
+Lines summaries(const Lines& file, Lines* handles = nullptr) {
+    Lines out;
+    EXPECT_GE(file.size(), static_cast<std::size_t>(DXF_HEAD_LINE_COUNT));
+    if (file.size() < static_cast<std::size_t>(DXF_HEAD_LINE_COUNT)) return out;
+    EXPECT_EQ(file[DXF_HEAD_LINE_COUNT - 1], "ENTITIES");
+    for (std::size_t i = DXF_HEAD_LINE_COUNT; i + 1 < file.size(); i += 2) {
+        const std::string& code = file[i];
+        const std::string& value = file[i + 1];
+        if (code == "  0") {
+            if (value == "ENDSEC") break;
+            out.push_back(value);
+        } else if (code == "  5" && handles) {
+            handles->push_back(value);
+        } else if (code == " 62") {
+            out.back() += " " + value.substr(value.find_first_not_of(' '));
+        } else if (code == "  8" || code == "  6" || code == " 43" || code == " 10" ||
+                   code == " 20" || code == " 40" || code == " 50" || code == " 51" ||
+                   code == "  1" || code == " 41") {
+            out.back() += " " + value;
+        }
+    }
+    return out;
+}
+
+class DxfConvert : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::DRAW_FOLDER = folder.path().string() + "/";
+        common::DRAW_NAME = "BH-1_Tavro1";
+        common::DRAW_TITLE = "BH-1";
+        common::DRAW_DATE = "24/05/06";
+        common::DRAW_NOTE = "";
+        common::DRAW_AUTHOR = "Talvoq";
+        common::PLOT_AXIS = "N";
+        common::PEN_GROUP = 0;
+    }
+    void TearDown() override {
+        platform::abandon_all_files();
+        common::PLOT_AXIS = "";
+        common::PEN_GROUP = 0;
+        common::COL_SCALEX = common::COL_SCALEY = 0;
+        common::DRAW_FOLDER.clear();
+        common::DRAW_NAME.clear();
+    }
+    // A DXF plot as the plot layer makes it: work file, records, close, conversion.
+    Lines plot(const std::function<void()>& draw) {
+        open_dxf_work_file();
+        draw();
+        close_dxf_work_file();
+        AUTOCAD_CHANGE();
+        remove_dxf_work_file();
+        return split(read_bytes(drawing()));
+    }
+    std::string drawing() const { return common::DRAW_FOLDER + common::DRAW_NAME + ".dxf"; }
+
+    testing_support::ScratchFolder folder;
+};
+
+}  // namespace
+
+TEST_F(DxfConvert, RunsJoinIntoPolylinesAndBreakOnAnyDifference) {
+    const struct Case {
+        const char* name;
+        std::function<void()> draw;
+        Lines want;
+    } cases[] = {
+        {"connected, equal attributes",
+         [] { DXF_LINE(10, 10, 20, 10, 0, 1); DXF_LINE(20, 10, 20, 20, 0, 1); },
+         {"LWPOLYLINE LAY00 CONTINUOUS 5 0.0 10 10 20 10 20 20"}},
+        {"other pen",
+         [] { DXF_LINE(10, 10, 20, 10, 0, 1); DXF_LINE(20, 10, 20, 20, 0, 4); },
+         {"LWPOLYLINE LAY00 CONTINUOUS 5 0.0 10 10 20 10",
+          "LWPOLYLINE LAY01 CONTINUOUS 1 0.0 20 10 20 20"}},
+        {"other style",
+         [] { DXF_LINE(10, 10, 20, 10, 0, 1); DXF_LINE(20, 10, 20, 20, 2, 1); },
+         {"LWPOLYLINE LAY00 CONTINUOUS 5 0.0 10 10 20 10",
+          "LWPOLYLINE LAY00 DASHED1 5 0.0 20 10 20 20"}},
+        {"other pen group",
+         [] { DXF_LINE(10, 10, 20, 10, 0, 1); common::PEN_GROUP = 2; DXF_LINE(20, 10, 20, 20, 0, 1); },
+         {"LWPOLYLINE LAY00 CONTINUOUS 5 0.0 10 10 20 10",
+          "LWPOLYLINE LAY00 CONTINUOUS 5 0.6 20 10 20 20"}},
+        {"gap: starts at the previous start",
+         [] { DXF_LINE(10, 10, 20, 10, 0, 1); DXF_LINE(10, 10, 10, 20, 0, 1); },
+         {"LWPOLYLINE LAY00 CONTINUOUS 5 0.0 10 10 20 10",
+          "LWPOLYLINE LAY00 CONTINUOUS 5 0.0 10 10 10 20"}},
+        {"arc and text between: written first, the run goes on",
+         [] {
+             DXF_LINE(10, 10, 20, 10, 3, 6);
+             DXF_CIRCLE(15, 15, 0.75f, 0, 360, 0, 6);
+             DXF_CHAR(5, 6, 4, 2.8f, 1, 7, "判 定");
+             DXF_LINE(20, 10, 20, 20, 3, 6);
+         },
+         {"ARC LAY01 CONTINUOUS 2 15 15 .75 0 359.99",
+          "TEXT LAY08 7 5 6 4 判 定 .699999988079071",
+          "LWPOLYLINE LAY01 CENTER1 2 0.0 10 10 20 10 20 20"}},
+        {"zero-length segment repeats the point",
+         [] { DXF_LINE(10, 10, 20, 10, 0, 1); DXF_LINE(20, 10, 20, 10, 0, 1); },
+         {"LWPOLYLINE LAY00 CONTINUOUS 5 0.0 10 10 20 10 20 10"}},
+        {"ends equal at seven digits join",
+         [] { DXF_LINE(100, 0, 123.4567f, 0, 0, 1); DXF_LINE(123.45671f, 0, 130, 0, 0, 1); },
+         {"LWPOLYLINE LAY00 CONTINUOUS 5 0.0 100 0 123.457 0 130 0"}},
+        {"arcs and texts only; a number keeps its leading blanks",
+         [] {
+             DXF_CIRCLE(1, 2, 3, 180, 360, 1, 0);
+             DXF_CHAR(1, 2, 3, 3, 0, 7, "  5");
+             DXF_CHAR(1, 2, 2.5f, 1, 1, 3, "");
+         },
+         {"ARC LAY01 DOT 7 1 2 3 180 360", "TEXT LAY08 7 1 2 3   5 1", "TEXT LAY08 4 1 2 2.5  .4"}},
+        {"last run ends at the origin in style 0, pen 0: still written, without the closing point",
+         [] { DXF_LINE(10, 10, 0, 0, 0, 0); },
+         {"LWPOLYLINE LAY01 CONTINUOUS 7 0.0 10 10 0 0"}},
+        {"last run ends at the origin in another pen",
+         [] { DXF_LINE(10, 10, 0, 0, 0, 1); },
+         {"LWPOLYLINE LAY00 CONTINUOUS 5 0.0 10 10 0 0"}},
+        {"nothing drawn", [] {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        common::PEN_GROUP = 0;
+        EXPECT_EQ(summaries(plot(c.draw)), c.want);
+    }
+}
+
+TEST_F(DxfConvert, DrawingIsHeadEntitiesAndEndWithRunningHandles) {
+    const Lines file = plot([] {
+        DXF_LINE(6, 21, 290, 21, 0, 7);
+        DXF_LINE(290, 21, 290, 185, 0, 7);
+        DXF_CIRCLE(50, 50, 2, 0, 360, 0, 1);
+        DXF_CHAR(10, 10, 3, 1.3f, 1, 7, "地下水");
+        DXF_LINE(1, 1, 2, 2, 1, 1);
+    });
+    Lines handles;
+    EXPECT_EQ(summaries(file, &handles).size(), 4u);
+    EXPECT_EQ(handles, (Lines{"100", "101", "102", "103"}));
+    const std::size_t entity_lines = 28 + 26 + (22 + 3 * 4) + (22 + 2 * 4);
+    ASSERT_EQ(file.size(), DXF_HEAD_LINE_COUNT + entity_lines + 99);
+    EXPECT_EQ(file[DXF_HEAD_LINE_COUNT + entity_lines + 1], "ENDSEC");
+    EXPECT_EQ(file[file.size() - 10], "EOF");
+    EXPECT_EQ(file[file.size() - 4], " TITLE  (BH-1)");
+    EXPECT_FALSE(std::filesystem::exists(DXF_WORK_FILE));
+}
+
+TEST_F(DxfConvert, LongRunsAreSplitAtTenThousandPoints) {
+    const Lines file = plot([] {
+        for (int i = 0; i <= 10000; ++i) DXF_LINE(static_cast<float>(i), 0, static_cast<float>(i + 1), 0, 0, 1);
+    });
+    Lines counts;
+    for (std::size_t i = DXF_HEAD_LINE_COUNT; i + 1 < file.size(); i += 2)
+        if (file[i] == " 90") counts.push_back(file[i + 1]);
+    EXPECT_EQ(counts, (Lines{"        10000", "        3"}));
+    const Lines s = summaries(file);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[1], "LWPOLYLINE LAY00 CONTINUOUS 5 0.0 9999 0 10000 0 10001 0");
+}
+
+TEST_F(DxfConvert, AxisModeCScalesAndTurnsOver) {
+    common::PLOT_AXIS = "C";
+    common::COL_SCALEX = 2;
+    common::COL_SCALEY = 1;
+    const Lines got = summaries(plot([] {
+        DXF_LINE(200, 10, 250, 10, 0, 1);
+        DXF_CIRCLE(200, 10, 5, 0, 90, 0, 1);
+        DXF_CHAR(200, 10, 3, 1.3f, 1, 1, "x");
+    }));
+    EXPECT_EQ(got, (Lines{"ARC LAY00 CONTINUOUS 5 100 -10 5 0 90",
+                          "TEXT LAY08 5 100 -10 6 x .433333317438761",
+                          "LWPOLYLINE LAY00 CONTINUOUS 5 0.0 100 -10 200 -10"}));
+}
+
+TEST_F(DxfConvert, EmptyNameGivesTheDefaultDrawing) {
+    common::DRAW_NAME = "";
+    plot([] { DXF_LINE(1, 1, 2, 2, 0, 1); });
+    EXPECT_EQ(common::DRAW_NAME, "tempo-F");
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "tempo-F.dxf"));
+}
+
+TEST_F(DxfConvert, RefusesBeforeWritingAnything) {
+    testing_support::write_bytes(drawing(), "old drawing\r\n");
+    // No work file: the old drawing stays as it was.
+    EXPECT_THROW(AUTOCAD_CHANGE(), platform::Failure);
+    EXPECT_EQ(read_bytes(drawing()), "old drawing\r\n");
+
+    open_dxf_work_file();
+    close_dxf_work_file();
+    for (const char* name : {"../BH-1", "sub/BH-1", ".."}) {
+        SCOPED_TRACE(name);
+        common::DRAW_NAME = name;
+        EXPECT_THROW(AUTOCAD_CHANGE(), platform::Failure);
+        EXPECT_FALSE(platform::is_open(DXF_FILE_NUMBER));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "BH-1.dxf"));
+    remove_dxf_work_file();
+}
+
+namespace {
+
+int run(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+// ezdxf, an independent reader, loads a chart-like drawing, audits it without errors and
+// finds its entities, layers, coordinates and Japanese texts; iconv decodes it as CP932.
+TEST_F(DxfConvert, EzdxfReadsAChartLikeDrawing) {
+    plot([] {
+        const float x1 = 6, y1 = 21, x2 = 290, y2 = 185;
+        DXF_LINE(x1, y1, x2, y1, 0, 7);
+        DXF_LINE(x2, y1, x2, y2, 0, 7);
+        DXF_LINE(x2, y2, x1, y2, 0, 7);
+        DXF_LINE(x1, y2, x1, y1, 0, 7);
+        for (float y : {40.0f, 60.0f, 80.0f}) DXF_LINE(30, y, 200, y, 2, 1);
+        DXF_CHAR(20, 40, 2.5f, 1.5f, 0, 7, "  5");
+        common::PEN_GROUP = 1;
+        const float curve[][2] = {{30, 150}, {50, 140}, {70, 145}, {90, 120}};
+        for (int k = 0; k < 4; ++k) {
+            DXF_CIRCLE(curve[k][0], curve[k][1], 0.8f, 0, 360, 0, 4);
+            if (k < 3) DXF_LINE(curve[k][0], curve[k][1], curve[k + 1][0], curve[k + 1][1], 0, 4);
+        }
+        common::PEN_GROUP = 0;
+        DXF_CHAR(100, 175, 5, 4, 1, 7, "地下水検層");
+        DXF_CHAR(271, 176, 3, 3, 1, 7, "判 定");
+    });
+    const char* source = std::getenv("TAVRO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string path = platform::os_path(drawing());
+    EXPECT_EQ(run("/usr/bin/python3 '" + std::string(source) + "/tests/cadexport/check_dxf_chart.py' '" +
+                  path + "'"),
+              0)
+        << "ezdxf reported problems (see output above)";
+    EXPECT_EQ(run("iconv -f CP932 -t UTF-8 '" + path + "' > /dev/null"), 0);
+}
