@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "cadexport/dxf_work_file.h"
 #include "plot/spool.h"
@@ -250,4 +251,26 @@ TEST_F(Text, DrawingFileElements) {
     EXPECT_EQ(chr[1].substr(92), "ＡＢ断");
     EXPECT_EQ(chr[0].substr(0, 5 + 15 * 4), "chr  " + cadexport::work_real(10) + cadexport::work_real(20) +
                                                 cadexport::work_real(2.5f) + cadexport::work_real(1.1f));
+}
+
+// Stroke text and scale numbers as a chart preview shows them; saved to
+// $TAVRO_STROKE_TEXT_SHEET when that names a file.
+TEST_F(Text, SampleSheet) {
+    P_OPEN("CONS:");
+    const char* rows[] = {"0123456789 +=*-/･:.()<>'", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz",
+                          "断面図 有 抗 抵 効 力 αβδ", "すべり面 地表 アンカー力"};
+    float y = 215;
+    for (const char* row : rows) {
+        P_CHR(10, y, 9, 9, 1, 7, row);
+        y -= 22;
+    }
+    for (int v = 0; v <= 100; v += 20) {
+        P_FNUM(10 + v * 2.f, 90, "###", 5, 2.2f, 3, static_cast<float>(-v));
+        P_FNUM(250, 10 + v * 0.7f, "###", 5, -2.2f, 2, static_cast<float>(v));
+    }
+    P_CHR(300, 70, 9, -9, 1, 6, "ABC");
+    EXPECT_GT(lines().size(), 500u);
+    if (const char* file = std::getenv("TAVRO_STROKE_TEXT_SHEET"); file && *file)
+        platform::screen().save_png(file);
+    P_CLOSE();
 }
