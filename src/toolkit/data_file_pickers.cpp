@@ -24,12 +24,16 @@ struct Piece {
     std::string text;
 };
 
+// Pieces of one row, cut at column 79: a long folder path must not wrap or scroll the screen.
 void show_line(int column, int row, const std::vector<Piece>& pieces) {
     auto& s = platform::screen();
     s.locate(column, row, false);
+    std::size_t room = static_cast<std::size_t>(80 - column);
     for (const auto& p : pieces) {
+        std::string text = platform::left_whole(p.text, room);
         s.color(p.colour);
-        s.print(p.text, false);
+        s.print(text, false);
+        room -= text.size();
     }
 }
 

@@ -150,3 +150,13 @@ TEST_F(DataFilePickers, NoFileScreens) {
         EXPECT_EQ(colour_at(32, 8), 2);
     }
 }
+
+TEST(PickerHeadings, ALongFolderPathStaysOnItsRow) {
+    testing_support::ScratchFolder scratch;
+    const std::string folder = std::string(150, 'd') + "/";
+    testing_support::fresh_screen("x");
+    toolkit::no_file_screen(folder, "[Hit Enter Key]");
+    EXPECT_EQ(testing_support::cells(10, 4, 70), "[" + std::string(69, 'd'));
+    EXPECT_EQ(testing_support::cells(0, 5, 10), std::string(10, ' '));  // nothing wrapped
+    EXPECT_EQ(testing_support::cells(10, 2, 10), "現在選択さ");    // nothing scrolled
+}
