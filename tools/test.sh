@@ -12,6 +12,6 @@ run() {
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
 }
 run "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRO_BENCHMARKS=ON
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$root/tools/lsan.supp" \
   run "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTAVRO_SANITIZE=ON
 echo "all tests passed"

@@ -1,6 +1,7 @@
 #include "toolkit/file_lookup.h"
 
 #include "platform/cp932.h"
+#include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/number_text.h"
 #include "toolkit/field_splitter.h"
@@ -17,7 +18,7 @@ void put(std::vector<T>& v, std::size_t k, T value) {
 
 struct Listing {
     int count = 0;
-    std::vector<std::string> names, dates, times;
+    std::vector<std::string> names, dates, times, disk_names;
     std::vector<float> sizes;
 };
 
@@ -31,15 +32,25 @@ int find_base_name(const Listing& l, const std::string& base_name) {
 
 Listing list(const std::string& folder, const std::string& extension) {
     Listing l;
-    F_SEARCH(folder, "", extension, l.count, l.names, l.dates, l.times, l.sizes);
+    F_SEARCH(folder, "", extension, l.count, l.names, l.dates, l.times, l.sizes, l.disk_names);
     return l;
 }
 
 }  // namespace
 
-void F_SEARCH(const std::string& folder, const std::string&, const std::string& extension, int& count,
+void F_SEARCH(const std::string& folder, const std::string& spare, const std::string& extension, int& count,
               std::vector<std::string>& names, std::vector<std::string>& dates, std::vector<std::string>& times,
               std::vector<float>& sizes) {
+    std::vector<std::string> disk_names;
+    F_SEARCH(folder, spare, extension, count, names, dates, times, sizes, disk_names);
+}
+
+void F_SEARCH(const std::string& folder, const std::string&, const std::string& extension, int& count,
+              std::vector<std::string>& names, std::vector<std::string>& dates, std::vector<std::string>& times,
+              std::vector<float>& sizes, std::vector<std::string>& disk_names) {
+    // The pattern must stay inside the folder.
+    if (extension.find(platform::PATH_SEP) != std::string::npos || extension.find("..") != std::string::npos)
+        platform::fail("bad file extension: " + extension);
     count = 0;
     platform::dir_open(1, folder + "*." + extension);
     platform::DirEntry e;
@@ -51,6 +62,7 @@ void F_SEARCH(const std::string& folder, const std::string&, const std::string& 
         put(dates, k, e.date);
         put(times, k, e.time);
         put(sizes, k, platform::val_single(e.size));
+        put(disk_names, k, e.name);
     }
     platform::dir_close(1);
 }
@@ -69,11 +81,12 @@ void F_BYTE(const std::string& folder, const std::string& base_name, const std::
 }
 
 void F_NEWFILE(const std::string& folder, const std::string& file_name) {
+    if (file_name.find(platform::PATH_SEP) != std::string::npos) platform::fail("bad file name: " + file_name);
     auto dot = file_name.find('.');
     if (dot == std::string::npos) return;
-    int found = 0;
-    F_KFILE(folder, "", file_name.substr(0, dot), file_name.substr(dot + 1), found);
-    if (found) platform::delete_file(folder + file_name);
+    Listing l = list(folder, file_name.substr(dot + 1));
+    int k = find_base_name(l, file_name.substr(0, dot));
+    if (k != 0) platform::delete_file(folder + l.disk_names[static_cast<std::size_t>(k)]);
 }
 
 void F_DRVGET(const std::string& path, std::string& folder_name) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "platform/failure.h"
 #include "platform/file_system.h"
 #include "support/test_support.h"
 
@@ -37,6 +39,33 @@ TEST(FileLookup, SearchListsBaseNamesDatesTimesAndSizes) {
 
     F_SEARCH("missing/", "", "TVZ", count, names, dates, times, sizes);
     EXPECT_EQ(count, 0);
+}
+
+TEST(FileLookup, DatesAndTimesAreTheLocalLastWriteTimeOfTheFileSystem) {
+    ScratchFolder scratch;
+    write_bytes("a.TVZ", "");
+    write_bytes("b.TVZ", "");
+    ASSERT_EQ(std::system("touch -t 200304050908.07 a.TVZ && touch -t 199912312359.59 b.TVZ"), 0);
+    int count = 0;
+    std::vector<std::string> names, dates, times, disk_names;
+    std::vector<float> sizes;
+    F_SEARCH("", "", "tvz", count, names, dates, times, sizes, disk_names);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(dates[1] + " " + times[1], "2003/04/05 09:08:07");
+    EXPECT_EQ(dates[2] + " " + times[2], "1999/12/31 23:59:59");
+    EXPECT_EQ(disk_names[1], "a.TVZ");
+}
+
+TEST(FileLookup, ExtensionsThatLeaveTheFolderAreRefused) {
+    ScratchFolder scratch;
+    int count = 0;
+    std::vector<std::string> names, dates, times;
+    std::vector<float> sizes;
+    for (std::string ext : {"TVZ/..", "..", "x/y"}) {
+        SCOPED_TRACE(ext);
+        EXPECT_THROW(F_SEARCH("", "", ext, count, names, dates, times, sizes), platform::Failure);
+    }
+    EXPECT_THROW(F_NEWFILE("", "sub/a.TVZ"), platform::Failure);
 }
 
 TEST(FileLookup, ExistenceComparesBaseNamesWithoutCaseButByWholeCharacters) {
@@ -84,6 +113,13 @@ TEST(FileLookup, NewFileDeletesOnlyNamesWithADot) {
     F_NEWFILE("D/", "a.b.XDF");
     EXPECT_FALSE(fs::exists("D/A.B.xdf"));
     F_NEWFILE("D/", "gone.xdf");  // nothing there: nothing happens
+
+    // The entry that matched is deleted, as it is spelt on disk.
+    write_bytes("D/Plot.Xdf", "");
+    write_bytes("D/PLOT.XDF.bak", "");
+    F_NEWFILE("D/", "plot.xdf");
+    EXPECT_FALSE(fs::exists("D/Plot.Xdf"));
+    EXPECT_TRUE(fs::exists("D/PLOT.XDF.bak"));
 }
 
 TEST(FileLookup, LastFolderName) {
