@@ -45,6 +45,9 @@ std::string field_pattern(int width, bool numeric_grid) {
 std::string entry_text(const std::string& cell) { return platform::trim_left(cell); }
 std::string entry_text(float cell) { return cell == 0 ? std::string() : platform::trim_left(platform::single_text(cell)); }
 
+bool is_empty(const std::string& cell) { return platform::trim(cell).empty(); }
+bool is_empty(float cell) { return cell == 0; }
+
 std::string shown(const std::string& cell, const Column& col) {
     if (col.text || cell.empty()) return platform::picture(col.blanks, cell);
     return platform::picture(col.format, platform::val(cell));
@@ -357,6 +360,12 @@ void GridRun<Cell>::row_command(const std::string& key) {
         for (int c = from; c <= n_; ++c) cell(rows_, c) = Cell{};
         return;
     }
+    // Inserting above the last row pushes it out of the table: refuse while it holds anything.
+    for (int c = from; c <= n_ && cur < rows_; ++c)
+        if (!is_empty(cell(rows_, c))) {
+            platform::screen().beep();
+            return;
+        }
     for (int r = rows_; r >= cur + 1; --r)
         for (int c = from; c <= n_; ++c) cell(r, c) = cell(r - 1, c);
     for (int c = from; c <= n_; ++c) cell(cur, c) = key == "F9" ? clip(c) : Cell{};

@@ -283,20 +283,27 @@ TEST(StringGrid, RowClipboard) {
     using Rows = std::vector<std::vector<std::string>>;
     auto row = [](int r) { return std::vector<std::string>{std::to_string(r) + ".1", std::to_string(r) + ".2", std::to_string(r) + ".3"}; };
     const std::vector<std::string> none{"", "", ""};
+    const Rows full{row(1), row(2), row(3), row(4), row(5)};
     struct Case {
         const char* name;
         std::string keys;
         Rows rows;
+        int beeps;
     } cases[] = {
-        {"cut row 2", "{DOWN}{F7}{ESC}", {row(1), row(3), row(4), row(5), none}},
-        {"cut then paste restores", "{DOWN}{F7}{F9}{ESC}", {row(1), row(2), row(3), row(4), row(5)}},
-        {"cut then paste on the last row", "{DOWN}{DOWN}{DOWN}{DOWN}{F7}{F9}{ESC}", {row(1), row(2), row(3), row(4), row(5)}},
-        {"cut on the last row empties only it", "{DOWN}{DOWN}{DOWN}{DOWN}{F7}{ESC}", {row(1), row(2), row(3), row(4), none}},
-        {"copy row 1, paste at row 3", "{F8}{DOWN}{DOWN}{F9}{ESC}", {row(1), row(2), row(1), row(3), row(4)}},
-        {"paste with nothing copied inserts an empty row", "{DOWN}{F9}{ESC}", {row(1), none, row(2), row(3), row(4)}},
-        {"insert on row 2 drops the last row", "{DOWN}{F10}{ESC}", {row(1), none, row(2), row(3), row(4)}},
-        {"insert on the last row empties it", "{DOWN}{DOWN}{DOWN}{DOWN}{F10}{ESC}", {row(1), row(2), row(3), row(4), none}},
-        {"paste on the last row overwrites it", "{F8}{DOWN}{DOWN}{DOWN}{DOWN}{F9}{ESC}", {row(1), row(2), row(3), row(4), row(1)}},
+        {"cut row 2", "{DOWN}{F7}{ESC}", {row(1), row(3), row(4), row(5), none}, 0},
+        {"cut then paste restores", "{DOWN}{F7}{F9}{ESC}", full, 0},
+        {"cut then paste on the last row", "{DOWN}{DOWN}{DOWN}{DOWN}{F7}{F9}{ESC}", full, 0},
+        {"cut on the last row empties only it", "{DOWN}{DOWN}{DOWN}{DOWN}{F7}{ESC}", {row(1), row(2), row(3), row(4), none}, 0},
+        {"copy row 1, paste at row 3 after making room",
+         "{DOWN}{DOWN}{DOWN}{DOWN}{F7}{UP}{UP}{UP}{UP}{F8}{DOWN}{DOWN}{F9}{ESC}",
+         {row(1), row(2), row(1), row(3), row(4)}, 0},
+        {"paste with nothing copied inserts an empty row", "{DOWN}{DOWN}{DOWN}{DOWN}{F7}{UP}{UP}{UP}{F10}{ESC}",
+         {row(1), none, row(2), row(3), row(4)}, 0},
+        // Inserting would push a filled last row out of the table: refused.
+        {"insert while the last row is filled", "{DOWN}{F10}{ESC}", full, 1},
+        {"paste while the last row is filled", "{F8}{DOWN}{DOWN}{F9}{ESC}", full, 1},
+        {"insert on the last row empties it", "{DOWN}{DOWN}{DOWN}{DOWN}{F10}{ESC}", {row(1), row(2), row(3), row(4), none}, 0},
+        {"paste on the last row overwrites it", "{F8}{DOWN}{DOWN}{DOWN}{DOWN}{F9}{ESC}", {row(1), row(2), row(3), row(4), row(1)}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,7 +313,7 @@ TEST(StringGrid, RowClipboard) {
         Rows got;
         for (int r = 1; r <= 5; ++r) got.push_back({g.at(r, 1), g.at(r, 2), g.at(r, 3)});
         EXPECT_EQ(got, c.rows);
-        EXPECT_EQ(g.beeps, 0);
+        EXPECT_EQ(g.beeps, c.beeps);
     }
 }
 
@@ -314,12 +321,12 @@ TEST(StringGrid, RowCommandsMoveOnlyTheEditableColumns) {
     Grid g;
     g.first = 3;
     g.number_cells();
-    g.run("{DOWN}{F7}{F9}{F9}{DOWN}{DOWN}{F10}{ESC}");
+    g.run("{DOWN}{F7}{DOWN}{F9}{ESC}");
     for (int r = 1; r <= 5; ++r) {
         EXPECT_EQ(g.at(r, 1), std::to_string(r) + ".1");
         EXPECT_EQ(g.at(r, 2), std::to_string(r) + ".2");
     }
-    EXPECT_EQ(g.column(3), (std::vector<std::string>{"1.3", "2.3", "2.3", "", "3.3"}));
+    EXPECT_EQ(g.column(3), (std::vector<std::string>{"1.3", "3.3", "2.3", "4.3", "5.3"}));
 }
 
 TEST(StringGrid, F3SwitchesTheEnterDirectionAndRepaintsItsBox) {
@@ -467,7 +474,7 @@ TEST(StringGrid, TakesTwentyColumnsAndRefusesATableOutsideItsLimits) {
     twenty.formats.assign(21, "&&");
     twenty.resize();
     twenty.number_cells();
-    twenty.run("{DOWN}{F8}{F9}{ESC}");
+    twenty.run("{DOWN}{DOWN}{DOWN}{DOWN}{F7}{UP}{UP}{UP}{F8}{F9}{ESC}");
     EXPECT_EQ(twenty.at(2, 20), "2.20");
     EXPECT_EQ(twenty.at(3, 20), "2.20");
     Grid g;
