@@ -30,3 +30,11 @@ std::string dxf_font_name(int choice);
 std::array<std::string, 4> dxf_font_help(std::string_view font);
 
 }  // namespace cadexport
+
+namespace cadexport {
+
+// The font selection screen: shows the choice for `font` and stores the chosen font name
+// in it, however the form was ended.
+void DXF_FONTSELECT(std::string& font);
+
+}  // namespace cadexport

@@ -58,7 +58,8 @@ std::string_view dxf_layer(int colour_code) {
 std::string_view dxf_line_type(int style_code) {
     static constexpr std::array<std::string_view, 7> types = {
         "CONTINUOUS", "DOT", "DASHED1", "CENTER1", "PHANTOM1", "DASHED2", "DASHED3"};
-    return style_code >= 0 && style_code <= 6 ? types[style_code] : "";
+    // An unknown style draws solid: an empty line-type name would make readers refuse the file.
+    return style_code >= 0 && style_code <= 6 ? types[style_code] : types[0];
 }
 
 std::string dxf_polyline_width(int width_code) {

@@ -365,7 +365,8 @@ PrintResult PrinterObject::end_doc() {
     if (status != CAIRO_STATUS_SUCCESS) fail("cannot write the printout of " + job_);
 
     CupsDests d;
-    if (cups_dest_t* dest = d.find(settings_.printer.empty() ? "" : cp932_to_utf8(settings_.printer))) {
+    cups_dest_t* dest = settings_.to_pdf ? nullptr : d.find(settings_.printer.empty() ? "" : cp932_to_utf8(settings_.printer));
+    if (dest) {
         cups_option_t* options = nullptr;
         int n = 0;
         std::string media = upper_ascii(settings_.paper) == "A4" ? "A4" : settings_.paper;

@@ -13,6 +13,7 @@ namespace platform {
 
 struct PrinterSettings {
     std::string printer;          // CUPS destination; empty: the default one
+    bool to_pdf = false;          // keep the PDF file even when a printer is set up
     std::string paper = "A4";     // A3, A4, A5, B4, B5
     bool landscape = false;
 };

@@ -66,7 +66,7 @@ TEST(DxfEntities, ArcsKeepTheirAnglesButAFullCircleEndsAt35999) {
     EXPECT_EQ(first, want);
     EXPECT_EQ(got[28 + 3], "101");
     EXPECT_EQ(got[28 + 7], "LAY00");  // colour code outside 0..7
-    EXPECT_EQ(got[28 + 9], "");       // style code outside 0..6
+    EXPECT_EQ(got[28 + 9], "CONTINUOUS");  // style code outside 0..6: solid, never an empty name
     EXPECT_EQ(got[28 + 11], "     0");
     EXPECT_EQ(got[28 + 15], "-12.25");
     EXPECT_EQ(got[28 + 25], "180");

@@ -1,0 +1,118 @@
+#include "plot/device.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "cadexport/dxf_convert.h"
+#include "cadexport/dxf_work_file.h"
+#include "cadexport/xdf_writer.h"
+#include "common/globals.h"
+#include "platform/screen.h"
+#include "plot/single.h"
+#include "plot/spool.h"
+
+namespace plot {
+
+namespace {
+
+struct Paper {
+    const char* code;
+    float width, offx, offy;
+};
+
+constexpr Paper papers[] = {
+    {"A3", 240, 32, 14}, {"A2", 375, 16, 20}, {"A1", 530, 20, 22}, {"A0", 755, 30, 38},
+    {"B5", 160, 6, 7},   {"B4", 220, 9, 10},  {"B3", 315, 12, 14}, {"B2", 450, 18, 20},
+    {"B1", 635, 24, 28},
+};
+constexpr Paper a4 = {"A4", 190, 8, -130};
+
+void clear_screen() { platform::screen().cls(); }
+
+}  // namespace
+
+void P_OPEN(const std::string& device) {
+    common::PLOT_DEV = device;
+    P_INIT("A4");
+    const std::string& dev = common::PLOT_DEV;
+    if (dev == "CONS:") {
+        clear_screen();
+    } else if (dev == "PRINTER") {
+        clear_screen();
+        create_spool_file();
+    } else if (dev == "XDF") {
+        cadexport::ITSCADINIT(common::DRAW_FOLDER, common::DRAW_NAME, common::DRAW_TITLE,
+                              common::DRAW_DATE, common::DRAW_NOTE, common::DRAW_AUTHOR);
+    } else if (dev == "DXF") {
+        cadexport::open_dxf_work_file();
+    }
+}
+
+void P_CLOSE() {
+    const std::string& dev = common::PLOT_DEV;
+    if (dev == "XDF") {
+        clear_screen();
+        cadexport::ITSCADEND();
+    } else if (dev == "DXF") {
+        clear_screen();
+        // The closing zero line record ends the last polyline run; then "END ***** ".
+        cadexport::close_dxf_work_file();
+        cadexport::AUTOCAD_CHANGE();
+        cadexport::remove_dxf_work_file();
+    } else if (dev == "CONS:") {
+        clear_screen();
+    }
+}
+
+void P_INIT(const std::string& paper_code) {
+    Paper row = a4;
+    for (const Paper& p : papers)
+        if (paper_code == p.code) row = p;
+    PAPER_W = row.width;
+    XDF_OFFX = row.offx;
+    XDF_OFFY = row.offy;
+    if (common::PLOT_DEV == "XDF") {
+        PAPER_W = 190;
+        XDF_OFFX = 30;
+        XDF_OFFY = 15;
+        const float offx = XDF_OFFX, offy = XDF_OFFY;
+        cadexport::IRATIO(offx, offy, 320, 190, XDF_RATIO);
+    }
+    P_STYPE(PAPER_W, PAPER_SCALE, DOT_PER_MM, MM_PER_DOT);
+}
+
+void P_STYPE(float width, float& scale, float& dots_per_mm, float& mm_per_dot) {
+    scale = single_of(width / 190.0);
+    dots_per_mm = single_of(368.0 / width);
+    mm_per_dot = single_of(width / 368.0);
+}
+
+void P_SAME() {
+    PAPER_W = 190;
+    P_STYPE(PAPER_W, PAPER_SCALE, DOT_PER_MM, MM_PER_DOT);
+}
+
+void PP_CHANGEXY(int mode) {
+    static const std::string portrait = "Y", scaled = "C", landscape = "N";
+    common::PLOT_AXIS = mode == 1 ? portrait : mode == 3 ? scaled : landscape;
+}
+
+void P_TODIS(float x, float y, float& pixel_x, float& pixel_y) {
+    double px, py;
+    if (common::PLOT_AXIS == "Y") {
+        px = 1.75 * x + 290;
+        py = 510 - 1.75 * y;
+    } else if (common::PLOT_AXIS == "C") {
+        const double k = 2.1f;  // the single-precision constant 2.0999999
+        px = k * x * common::COL_SCALEX + 90;
+        py = k * y * common::COL_SCALEY + 80;
+    } else {
+        const double base = common::SCREEN_BASE == 0 ? 510 : 600;
+        px = 2.5 * x + 40;
+        py = base - 2.5 * y;
+    }
+    pixel_x = single_of(std::floor(px));
+    pixel_y = single_of(std::floor(py));
+}
+
+}  // namespace plot

@@ -1,0 +1,32 @@
+// A plot: opened on one device, composed in millimetres on a paper sheet (x right,
+// y up), previewed on the screen, closed. The device is common::PLOT_DEV: "CONS:",
+// "PRINTER" (graph spool file), "XDF" (XDF drawing file), "DXF" (DXF work file,
+// converted on close); any other text previews only.
+#pragma once
+
+#include <string>
+
+namespace plot {
+
+// Paper state, 0 at program start and kept from one plot to the next.
+inline float PAPER_W = 0;      // plot size of the paper, 190 for A4
+inline float PAPER_SCALE = 0;  // PAPER_W / 190
+inline float DOT_PER_MM = 0;   // 368 / PAPER_W: preview dots per millimetre of text size
+inline float MM_PER_DOT = 0;   // PAPER_W / 368
+inline float XDF_OFFX = 0;     // origin and scale of the XDF transform
+inline float XDF_OFFY = 0;
+inline float XDF_RATIO = 0;
+
+void P_OPEN(const std::string& device);
+void P_CLOSE();
+// "A3", "A2", "A1", "A0", "B5" .. "B1"; any other code is A4. The XDF device always
+// gets A4 with its own origin and ratio.
+void P_INIT(const std::string& paper_code);
+void P_STYPE(float width, float& scale, float& dots_per_mm, float& mm_per_dot);
+void P_SAME();
+// PLOT_AXIS: 1 "Y" portrait, 3 "C" scaled by COL_SCALEX/COL_SCALEY, else "N" landscape.
+void PP_CHANGEXY(int mode);
+// Plot millimetres to whole window pixels of the preview, by PLOT_AXIS.
+void P_TODIS(float x, float y, float& pixel_x, float& pixel_y);
+
+}  // namespace plot

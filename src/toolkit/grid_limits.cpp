@@ -1,0 +1,40 @@
+#include "toolkit/grid_limits.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "platform/cp932.h"
+#include "platform/failure.h"
+#include "platform/number_text.h"
+
+namespace toolkit {
+
+void INP_FORMXX(const std::string& format, float& scale, float& limit) {
+    const std::string f = platform::trim(format);
+    const long n = static_cast<long>(platform::char_length(f));
+    long d = 0, position = 0;
+    for (std::size_t i = 0; i < f.size(); i += platform::char_size_at(f, i)) {
+        ++position;
+        if (f[i] == '.') {
+            d = position;
+            break;
+        }
+    }
+    if (d > 0) {
+        scale = static_cast<float>(std::pow(10.0, static_cast<double>(n - d)));
+        limit = static_cast<float>(std::pow(10.0, static_cast<double>(d - 2)));
+    } else {
+        scale = 1;
+        limit = static_cast<float>(std::pow(10.0, static_cast<double>(n - 1)));
+    }
+}
+
+bool reaches_limit(std::string_view text, float limit) {
+    try {
+        return std::fabs(platform::val_single(text)) >= limit;
+    } catch (const platform::Failure&) {
+        return true;
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,62 @@
+// A plot test's world: a fresh headless screen, an empty current folder, the plot
+// settings at their program-start values (landscape preview on SCREEN_BASE 500).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "platform/file_system.h"
+#include "platform/graphics_layer.h"
+#include "platform/headless_backend.h"
+#include "platform/screen.h"
+#include "platform/text_file.h"
+#include "plot/device.h"
+#include "support/test_support.h"
+
+class PlotTest : public testing::Test {
+protected:
+    PlotTest() {
+        platform::use_headless();
+        common::PLOT_DEV.clear();
+        common::PLOT_AXIS.clear();
+        common::SCREEN_BASE = 500;
+        common::COL_SCALEX = 0;
+        common::COL_SCALEY = 0;
+        common::PEN_GROUP = 0;
+        common::DRAW_FOLDER.clear();
+        common::DRAW_NAME = "PLOT";
+        common::DRAW_TITLE = "T";
+        common::DRAW_DATE = "26/12/12";
+        common::DRAW_NOTE = "N";
+        common::DRAW_AUTHOR = "A";
+        plot::XDF_RATIO = 0;
+    }
+    ~PlotTest() override { platform::abandon_all_files(); }
+
+    static const std::vector<platform::GraphicsOp>& ops() { return platform::screen().graphics().log(); }
+    static void forget_ops() { platform::screen().graphics().clear_log(); }
+    static std::vector<platform::GraphicsOp> ops_of(platform::GraphicsOp::Kind kind) {
+        std::vector<platform::GraphicsOp> out;
+        for (const auto& op : ops())
+            if (op.kind == kind) out.push_back(op);
+        return out;
+    }
+    static std::vector<platform::GraphicsOp> lines() { return ops_of(platform::GraphicsOp::Kind::line); }
+    static std::vector<platform::GraphicsOp> circles() { return ops_of(platform::GraphicsOp::Kind::circle); }
+
+    // The file's lines without their CR LF ends.
+    static std::vector<std::string> file_lines(const std::string& name) {
+        const std::string bytes = testing_support::read_bytes(name);
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+            out.push_back(bytes.substr(start, end - start));
+        EXPECT_EQ(start, bytes.size()) << name << ": every line ends with CR LF";
+        return out;
+    }
+
+    testing_support::ScratchFolder folder_;
+};

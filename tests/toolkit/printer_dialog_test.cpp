@@ -1,0 +1,55 @@
+#include "toolkit/printer_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/screen_support.h"
+#include "toolkit/key_decoder.h"
+
+using namespace toolkit;
+using platform::PrinterDialogKind;
+using platform::PrinterSettings;
+
+namespace {
+
+struct Printing : ::testing::Test {
+    void SetUp() override { setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1); }  // no printer here
+};
+
+}  // namespace
+
+TEST_F(Printing, DialogChangesPaperAndOrientationWhenAccepted) {
+    struct Case {
+        std::string keys;
+        bool accepted;
+        std::string paper;
+        bool landscape, to_pdf;
+    } cases[] = {
+        {"{ESC}", true, "A4", false, true},
+        {"{DOWN}{RIGHT}{DOWN}{RIGHT}{ESC}", true, "A5", true, true},
+        {"{DOWN}{LEFT}{LEFT}{ENTER}{RIGHT}{RIGHT}{ESC}", true, "B5", false, true},  // wraps both ways
+        {"{DOWN}{RIGHT}{F2}", false, "B5", true, false},  // cancelled: as it was
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        testing_support::fresh_screen(c.keys);
+        PrinterSettings s;
+        s.paper = c.accepted ? "A4" : "B5";
+        s.landscape = !c.accepted;
+        EXPECT_EQ(printer_dialog(s, PrinterDialogKind::setup), c.accepted);
+        EXPECT_EQ(s.paper, c.paper);
+        EXPECT_EQ(s.landscape, c.landscape);
+        EXPECT_EQ(s.to_pdf, c.to_pdf);
+    }
+}
+
+TEST_F(Printing, PrintJobsAskThroughTheInstalledDialog) {
+    install_printer_dialog();
+    testing_support::fresh_screen("{DOWN}{DOWN}{RIGHT}{ESC}");
+    platform::PrinterObject p;
+    EXPECT_TRUE(p.setup_dialog());
+    EXPECT_TRUE(p.settings().landscape);
+    EXPECT_TRUE(p.settings().to_pdf);
+    platform::set_printer_dialog(nullptr);
+}
