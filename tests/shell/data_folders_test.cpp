@@ -82,7 +82,9 @@ TEST_F(FolderCreation, RefusedNamesKeepTheFormOpen) {
 
         keys(c.name + "{ESC}{ENTER}");
         EXPECT_THROW(ADDFO(created), platform::Failure);
-        if (c.name != "   ") EXPECT_NE(screen_text().find(c.name), std::string::npos);
+        if (c.name != "   ") {
+            EXPECT_NE(screen_text().find(c.name), std::string::npos);
+        }
 
         keys(c.name + "{ESC}{ENTER}{HOME}OK{ESC}");
         ADDFO(created);
