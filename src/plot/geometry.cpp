@@ -24,15 +24,6 @@ void grow_to(Singles& v, int index) {
     if (static_cast<std::size_t>(index) >= v.size()) v.resize(static_cast<std::size_t>(index) + 1);
 }
 
-void close_polygon(Singles& px, Singles& py, int n) {
-    need(px, n, "polygon x");
-    need(py, n, "polygon y");
-    grow_to(px, n + 1);
-    grow_to(py, n + 1);
-    px[n + 1] = px[1];
-    py[n + 1] = py[1];
-}
-
 void append(Singles& cx, Singles& cy, int& count, float x, float y) {
     ++count;
     grow_to(cx, count);
@@ -111,25 +102,48 @@ void PP_LINE_XY(double a1, double b1, double a2, double b2, float& x, float& y, 
     y = single_of(a1 * x + b1);
 }
 
+void close_polygon(Singles& px, Singles& py, int n) {
+    need(px, n, "polygon x");
+    need(py, n, "polygon y");
+    grow_to(px, n + 1);
+    grow_to(py, n + 1);
+    px[n + 1] = px[1];
+    py[n + 1] = py[1];
+}
+
+bool edge_line_crossing(float x1, float y1, float x2, float y2, double a, double b, float& x, float& y) {
+    double ea = 0, eb = 0;
+    int flag = 0;
+    PP_LINE_AB(x1, y1, x2, y2, ea, eb, flag);
+    if (flag == 0) {
+        x = x1;
+        y = single_of(a * x1 + b);
+        return true;
+    }
+    int cross = 0;
+    PP_LINE_XY(ea, eb, a, b, x, y, cross);
+    return cross != 0;
+}
+
+bool edge_crossing_at_x(float x1, float y1, float x2, float y2, float c, float& x, float& y) {
+    double ea = 0, eb = 0;
+    int flag = 0;
+    PP_LINE_AB(x1, y1, x2, y2, ea, eb, flag);
+    if (flag == 0) return false;
+    x = c;
+    y = single_of(ea * c + eb);
+    return true;
+}
+
 void PP_ALL_C(Singles& px, Singles& py, int n, double a, double b, Singles& cx, Singles& cy,
               int& count) {
     close_polygon(px, py, n);
     int found = 0;
     for (int i = 1; i <= n; ++i) {
         const float x1 = px[i], y1 = py[i], x2 = px[i + 1], y2 = py[i + 1];
-        double ea = 0, eb = 0;
-        int flag = 0;
-        PP_LINE_AB(x1, y1, x2, y2, ea, eb, flag);
-        if (flag != 0) {
-            float X = 0, Y = 0;
-            int cross = 0;
-            PP_LINE_XY(ea, eb, a, b, X, Y, cross);
-            if (cross != 0 && between(X, x1, x2) && between(Y, y1, y2)) append(cx, cy, found, X, Y);
-        } else {
-            const float X = x1;
-            const float Y = single_of(a * X + b);
-            if (between(Y, y1, y2)) append(cx, cy, found, X, Y);
-        }
+        float X = 0, Y = 0;
+        if (edge_line_crossing(x1, y1, x2, y2, a, b, X, Y) && between(X, x1, x2) && between(Y, y1, y2))
+            append(cx, cy, found, X, Y);
     }
     count = found;
     if (count > 2) PP_SORT(cx, cy, count, 0);
@@ -140,13 +154,9 @@ void PP_ALL_C2(Singles& px, Singles& py, int n, float c, Singles& cx, Singles& c
     int found = 0;
     for (int i = 1; i <= n; ++i) {
         const float x1 = px[i], y1 = py[i], x2 = px[i + 1], y2 = py[i + 1];
-        double ea = 0, eb = 0;
-        int flag = 0;
-        PP_LINE_AB(x1, y1, x2, y2, ea, eb, flag);
-        if (flag == 0) continue;
-        const float X = c;
-        const float Y = single_of(ea * c + eb);
-        if (between(Y, y1, y2) && between(X, x1, x2)) append(cx, cy, found, X, Y);
+        float X = 0, Y = 0;
+        if (edge_crossing_at_x(x1, y1, x2, y2, c, X, Y) && between(Y, y1, y2) && between(X, x1, x2))
+            append(cx, cy, found, X, Y);
     }
     count = found;
     if (count > 2) PP_SORT(cx, cy, count, 0);

@@ -30,6 +30,18 @@ void PP_ALL_C(Singles& px, Singles& py, int n, double a, double b, Singles& cx, 
 // The crossings of the vertical line x = c with the closed polygon 1..n, in edge order.
 void PP_ALL_C2(Singles& px, Singles& py, int n, float c, Singles& cx, Singles& cy, int& count);
 
+// Writes point 1 into index n + 1 (growing the arrays); points 1..n must exist.
+void close_polygon(Singles& px, Singles& py, int n);
+
+// The point where y = a x + b meets the line of the edge (x1, y1)-(x2, y2), computed as
+// PP_ALL_C computes it (on the edge's line; at a vertical edge, at the edge's x) but not
+// tested to lie on the edge; false when the lines are parallel.
+bool edge_line_crossing(float x1, float y1, float x2, float y2, double a, double b, float& x, float& y);
+
+// The point of the edge's line at x = c, computed as PP_ALL_C2 computes it but not tested
+// to lie on the edge; false for a vertical edge.
+bool edge_crossing_at_x(float x1, float y1, float x2, float y2, float c, float& x, float& y);
+
 // The steep probe line (slope 1000) through a segment's midpoint; flag is always 1.
 void PP_LINE_C(float x1, float y1, float x2, float y2, double& a, double& b, int& flag);
 
