@@ -380,26 +380,30 @@ TEST_F(Hatching, MarkColumnsTouchingAVertexAreNotCounted) {
     EXPECT_EQ(circles()[0].y1, py);
 }
 
-// A hatched box as a chart's columnar section shows it; saved to $TAVRO_HATCHING_SHEET when
-// that names a file.
+// Hatched boxes as a chart's columnar section shows them, beside a box hatched at 45
+// degrees, a U and a star; saved to $TAVRO_HATCHING_SHEET when that names a file.
 TEST_F(Hatching, SampleSheet) {
     P_OPEN("CONS:");
-    P_BOX(20, 20, 120, 170, 0, 7);
-    for (float top : {170.f, 120.f, 70.f}) {
-        Polygon left = mesh_strip(20, 21.5f, top, top - 50), right = mesh_strip(118.5f, 120, top, top - 50);
-        for (Polygon* p : {&left, &right})
-            for (float angle : {20.f, 160.f}) P_AHATCH(p->x, p->y, p->n(), 0.5f, angle, 0, 7);
+    const auto hatch = [](Polygon p, float spacing, std::initializer_list<float> angles, int pen) {
+        for (float angle : angles) P_AHATCH(p.x, p.y, p.n(), spacing, angle, 0, pen);
+    };
+    P_BOX(20, 40, 60, 220, 0, 7);
+    for (float top : {220.f, 160.f, 100.f}) {
+        P_LINE(20, top - 60, 60, top - 60, 0, 7);
+        if (top == 160) continue;
+        hatch(mesh_strip(20, 21.5f, top, top - 60), 0.5f, {20, 160}, 7);
+        hatch(mesh_strip(58.5f, 60, top, top - 60), 0.5f, {20, 160}, 7);
     }
-    P_BHATCH(40, 110, 60, 40, 3, 2);
-    Polygon u{{40, 30}, {100, 30}, {100, 90}, {80, 90}, {80, 50}, {60, 50}, {60, 90}, {40, 90}};
-    float angle = 30;
-    P_AHATCH(u.x, u.y, u.n(), 2, angle, 0, 3);
-    P_BOX(40, 110, 100, 150, 0, 2);
-    Polygon star{{200, 40}, {212, 80}, {250, 85}, {218, 105}, {230, 145}, {200, 120}, {170, 145}, {182, 105}, {150, 85}, {188, 80}};
-    angle = 60;
-    P_AHATCH(star.x, star.y, star.n(), 2, angle, 0, 5);
+    hatch(mesh_strip(80, 160, 220, 140), 4, {20, 160}, 3);
+    P_BOX(80, 140, 160, 220, 0, 7);
+    P_BHATCH(80, 40, 80, 80, 3, 2);
+    P_BOX(80, 40, 160, 120, 0, 2);
+    hatch({{180, 40}, {260, 40}, {260, 120}, {235, 120}, {235, 65}, {205, 65}, {205, 120}, {180, 120}}, 2, {30}, 3);
+    Polygon star{{320, 80}, {332, 120}, {370, 125}, {338, 145}, {350, 185},
+                 {320, 160}, {290, 185}, {302, 145}, {270, 125}, {308, 120}};
+    hatch(star, 2, {60}, 5);
     P_MHATCH(star.x, star.y, star.n(), 6, 2, 1, 6);
-    EXPECT_GT(lines().size(), 500u);
+    EXPECT_GT(lines().size(), 1000u);
     if (const char* file = std::getenv("TAVRO_HATCHING_SHEET"); file && *file) platform::screen().save_png(file);
     P_CLOSE();
 }
