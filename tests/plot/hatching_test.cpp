@@ -248,6 +248,9 @@ TEST_F(Hatching, AVertexOnALineCountsOnceWhereTheOutlinePassesThrough) {
     EXPECT_EQ(at_x(notch, 10), (Strokes{{10, 0, 10, 20}})) << "touching the notch's tip from inside";
     const Polygon chevron{{0, 0}, {20, 0}, {20, 20}, {10, 10}, {0, 20}};
     EXPECT_EQ(at_x(chevron, 10), (Strokes{{10, 0, 10, 10}})) << "through a reflex vertex";
+    const Polygon step{{20, 0}, {60, 0}, {60, 20}, {40, 20}, {40, 40}, {20, 40}};
+    EXPECT_EQ(at_x(step, 40), (Strokes{{40, 0, 40, 20}})) << "along an edge the outline passes through";
+    EXPECT_EQ(at_x(step, 30), (Strokes{{30, 0, 30, 40}}));
     // A sloped line through a vertex: the lattice line through (c, 0) at 45 degrees enters
     // the quadrilateral at its corner and leaves through the right side.
     const float d = static_cast<float>(1 / std::sin(static_cast<float>(pi * 45.0 / 180)));
