@@ -181,7 +181,7 @@ TEST_F(Hatching, ConvexPolygonsGetTheProbeTestsStrokes) {
     }
 }
 
-TEST_F(Hatching, VerticalLinesStartTwoSpacingsInsideTheSweep) {
+TEST_F(Hatching, VerticalLinesLieOnTheSpacingLatticeFromTheSweepStart) {
     Polygon box{{5, 5}, {265, 5}, {265, 100}, {5, 100}};
     const auto strokes = hatch_strokes(box.x, box.y, box.n(), 10, 90);
     ASSERT_EQ(strokes.size(), 26u);
