@@ -142,9 +142,13 @@ void P_FNUM(float x, float y, const std::string& pattern, float height, float pi
 void P_PNUM(float x, float y, const std::string& pattern, float height, float pitch, int pen, float value) {
     const std::string text = formatted_number(pattern, value);
     const auto strokes = lay_out_stroke_text(x, y, height, pitch, std::fabs(pitch), text, true);
-    platform::open_file(SPOOL_FILE_NUMBER, GRAPH_SPOOL_FILE, platform::FileMode::append);
+    // Only a printer plot has a spool file with its header; anywhere else the strokes
+    // would start a header-less file that a later printout misreads.
+    const bool spool = on("PRINTER");
+    if (spool) platform::open_file(SPOOL_FILE_NUMBER, GRAPH_SPOOL_FILE, platform::FileMode::append);
     for (const PlacedStroke& s : strokes) {
         P_LINEC(s.x1, s.y1, s.x2, s.y2, pen);
+        if (!spool) continue;
         SpoolRecord r;
         r.kind = "LP";
         r.x1 = s.x1;
@@ -153,7 +157,7 @@ void P_PNUM(float x, float y, const std::string& pattern, float height, float pi
         r.y2 = s.y2;
         write_spool_record(SPOOL_FILE_NUMBER, r);
     }
-    platform::close_file(SPOOL_FILE_NUMBER);
+    if (spool) platform::close_file(SPOOL_FILE_NUMBER);
 }
 
 }  // namespace plot

@@ -20,8 +20,8 @@ void P_CHR(float x, float y, float height, float pitch, int code, int pen, const
 // The value formatted by `pattern` in stroke text, right-aligned in the pattern's field and
 // advancing by |pitch|, then the device text element.
 void P_FNUM(float x, float y, const std::string& pattern, float height, float pitch, int pen, float value);
-// As P_FNUM on the preview, but every stroke also goes to the graph spool file as "LP",
-// whatever the device; no text element.
+// As P_FNUM on the preview, but on the printer every stroke also goes to the graph spool
+// file as "LP"; no text element.
 void P_PNUM(float x, float y, const std::string& pattern, float height, float pitch, int pen, float value);
 
 // One stroke of stroke text as drawn, in plot millimetres.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cadexport/dxf_work_file.h"
+#include "platform/file_system.h"
 #include "plot/spool.h"
 #include "plot/stroke_font.h"
 #include "plot_fixture.h"
@@ -200,22 +201,35 @@ TEST_F(Text, PrinterRecords) {
     P_CLOSE();
 }
 
-TEST_F(Text, NumbersWithSpooledStrokesOnEveryDevice) {
-    P_OPEN("CONS:");
+TEST_F(Text, NumbersWithSpooledStrokesOnThePrinterOnly) {
+    P_OPEN("PRINTER");
     P_PNUM(10, 20, "###", 2.5f, 1.1f, 7, -12);
     const auto strokes = lay_out_stroke_text(10, 20, 2.5f, 1.1f, 1.1f, "-12", true);
-    const auto all = file_lines(GRAPH_SPOOL_FILE);  // created although nothing else writes it
-    ASSERT_EQ(all.size(), strokes.size() * 5);
+    const auto all = file_lines(GRAPH_SPOOL_FILE);
+    ASSERT_EQ(all.size(), 1 + strokes.size() * 5);
+    EXPECT_EQ(all[0], SPOOL_HEADER);
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         SpoolRecord lp;
         lp.kind = "LP";
         lp.x1 = strokes[i].x1, lp.y1 = strokes[i].y1, lp.x2 = strokes[i].x2, lp.y2 = strokes[i].y2;
-        EXPECT_EQ(std::vector<std::string>(all.begin() + 5 * i, all.begin() + 5 * i + 5), spool_lines(lp));
+        EXPECT_EQ(std::vector<std::string>(all.begin() + 1 + 5 * i, all.begin() + 6 + 5 * i), spool_lines(lp));
     }
     EXPECT_EQ(lines().size(), strokes.size());
     P_PNUM(10, 20, "###", 2.5f, 1.1f, 7, 0.f);  // "  0": eight strokes more
-    EXPECT_EQ(file_lines(GRAPH_SPOOL_FILE).size(), (strokes.size() + 8) * 5);
+    EXPECT_EQ(file_lines(GRAPH_SPOOL_FILE).size(), 1 + (strokes.size() + 8) * 5);
     P_CLOSE();
+
+    // Elsewhere a spool file without its header would misalign a later printout.
+    for (const char* device : {"CONS:", "", "XDF", "DXF"}) {
+        SCOPED_TRACE(device);
+        if (platform::file_exists(GRAPH_SPOOL_FILE)) platform::delete_file(GRAPH_SPOOL_FILE);
+        P_OPEN(device);
+        forget_ops();
+        P_PNUM(10, 20, "###", 2.5f, 1.1f, 7, -12);
+        EXPECT_EQ(lines().size(), strokes.size());
+        P_CLOSE();
+        EXPECT_FALSE(platform::file_exists(GRAPH_SPOOL_FILE));
+    }
 }
 
 TEST_F(Text, DrawingFileElements) {
