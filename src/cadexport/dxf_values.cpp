@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "platform/number_text.h"
 
@@ -73,7 +74,8 @@ std::string dxf_polyline_width(int width_code) {
 std::string dxf_width_factor(float width, float height) {
     // A zero height has no ratio; the text keeps its natural width.
     if (height == 0) return "1";
-    return dxf_double(static_cast<double>(width) / static_cast<double>(height));
+    // Readers refuse a negative factor (a vertical number's negative pitch): its size is kept.
+    return dxf_double(std::fabs(static_cast<double>(width) / static_cast<double>(height)));
 }
 
 }  // namespace cadexport

@@ -131,6 +131,7 @@ TEST(DxfValues, TablesAndTexts) {
     for (const auto& c : reals) EXPECT_EQ(dxf_real(c.v), c.text) << c.text;
     EXPECT_EQ(dxf_width_factor(1.3f, 3), ".433333317438761");
     EXPECT_EQ(dxf_width_factor(3, 2), "1.5");
+    EXPECT_EQ(dxf_width_factor(-1.1f, 2.2f), ".5");  // a vertical number's pitch: never negative
     const char* colours[] = {"     7", "     5", "     3", "     4", "     1", "     6", "     2", "     7"};
     const char* layers[] = {"LAY01", "LAY00", "LAY00", "LAY00", "LAY01", "LAY01", "LAY01", "LAY01"};
     for (int c = 0; c < 8; ++c) {
