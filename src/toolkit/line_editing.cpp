@@ -108,10 +108,11 @@ void LineEditing::type(char byte) {
         return;
     }
     if (lead) {
-        // Both bytes must fit, counting the tail character an overwrite takes away.
+        // The lead byte needs free room of its own; the trail byte may use what an
+        // overwrite takes away.
         std::size_t room = free();
         if (!insert_ && !tail_.empty()) room += platform::char_size_at(tail_, 0);
-        if (room < 2) {
+        if (free() == 0 || room < 2) {
             refuse_trail_ = true;
             return;
         }

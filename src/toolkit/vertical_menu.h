@@ -12,4 +12,12 @@ namespace toolkit {
 void INP_MENU(int count, int& choice, int& colour, const std::vector<std::string>& items,
               const std::vector<int>& columns, const std::vector<int>& rows, const std::string& title);
 
+// The same with the menu's last argument, a variable of any type that is never read.
+template <class Reserved>
+void INP_MENU(int count, int& choice, int& colour, const std::vector<std::string>& items,
+              const std::vector<int>& columns, const std::vector<int>& rows, const std::string& title,
+              const Reserved&) {
+    INP_MENU(count, choice, colour, items, columns, rows, title);
+}
+
 }  // namespace toolkit

@@ -84,6 +84,15 @@ TEST(LineEditing, OverwriteReplacesCharacters) {
     full.toggle_insert();
     full.type('z');  // no free room: refused, also in overwrite
     EXPECT_EQ(full.text(), "abc");
+
+    // Each byte needs free room of its own, even where it would overwrite a wide character.
+    LineEditing wide("表ab", 4);
+    wide.end_key();
+    wide.toggle_insert();
+    type_text(wide, "ソ");
+    EXPECT_EQ(wide.text(), "表ab");
+    type_text(wide, "x");
+    EXPECT_EQ(wide.text(), "表ab");
 }
 
 TEST(LineEditing, ALeadByteThatCannotBeCompletedIsRefusedWithItsTrail) {

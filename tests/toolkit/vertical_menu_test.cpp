@@ -37,7 +37,7 @@ int run(Menu& m, const std::string& keys, int area = 1, int* colour_out = nullpt
         const std::string& title = std::string(28, 'T')) {
     fresh_screen(keys, area);
     int choice = -1, colour = 0;
-    INP_MENU(m.count(), choice, colour, m.items, m.columns, m.rows, title);
+    INP_MENU(m.count(), choice, colour, m.items, m.columns, m.rows, title, 0);
     if (colour_out) *colour_out = colour;
     return choice;
 }
