@@ -31,8 +31,9 @@ int position_of(const std::vector<std::string>& choices, const std::string& want
 
 bool printer_dialog(platform::PrinterSettings& settings, platform::PrinterDialogKind kind) {
     std::vector<std::string> destinations{pdf_choice};
-    std::vector<std::string> printers = platform::printer_names();
-    if (printers.size() > max_printers) printers.resize(max_printers);
+    std::vector<std::string> printers;
+    for (const auto& name : platform::printer_names())  // "$" would split a choice in two
+        if (name.find('$') == std::string::npos && printers.size() < max_printers) printers.push_back(name);
     destinations.insert(destinations.end(), printers.begin(), printers.end());
 
     int destination = 1;
@@ -57,7 +58,7 @@ bool printer_dialog(platform::PrinterSettings& settings, platform::PrinterDialog
     platform::screen().cls();
     INP_SLM3(form, flags, 6, title, captions, key);
     platform::screen().cls();
-    if (key == "F2") return false;
+    if (key == "F2" || key == "F12") return false;  // F12 ends the form by F2's exit flag
 
     const auto pick = [](int chosen, std::size_t count) {
         return static_cast<std::size_t>(std::clamp(chosen, 1, static_cast<int>(count))) - 1;

@@ -113,6 +113,12 @@ TEST(LineEditor, FieldIsDrawnInWhiteWithATrailingBlank) {
     EXPECT_EQ(colour_at(15, 5), 7);
 }
 
+TEST(KeyWait, ADoubleByteCharacterIsOneKey) {
+    fresh_screen("表x");
+    STOPKEY();
+    EXPECT_EQ(platform::screen().poll_key(), "x");
+}
+
 TEST(KeyWait, TakesOneKeyAndReturns) {
     auto& backend = fresh_screen("ab");
     STOPKEY();

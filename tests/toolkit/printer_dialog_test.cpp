@@ -30,6 +30,7 @@ TEST_F(Printing, DialogChangesPaperAndOrientationWhenAccepted) {
         {"{DOWN}{RIGHT}{DOWN}{RIGHT}{ESC}", true, "A5", true, true},
         {"{DOWN}{LEFT}{LEFT}{ENTER}{RIGHT}{RIGHT}{ESC}", true, "B5", false, true},  // wraps both ways
         {"{DOWN}{RIGHT}{F2}", false, "B5", true, false},  // cancelled: as it was
+        {"{DOWN}{RIGHT}{F12}", false, "B5", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
