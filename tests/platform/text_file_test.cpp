@@ -128,6 +128,8 @@ TEST(TextFileInput, BadInputFailsNamingFileAndLine) {
 
     with_input("40000\n", [&] { message = failure_of([] { input_integer(1); }); });
     EXPECT_NE(message.find("overflow"), std::string::npos) << message;
+    with_input("1E+39\n", [&] { message = failure_of([] { input_single(1); }); });
+    EXPECT_NE(message.find("overflow: in.txt (line 1)"), std::string::npos) << message;
 
     message = failure_of([] { open_file(1, "missing.TVZ", FileMode::input); });
     EXPECT_NE(message.find("missing.TVZ"), std::string::npos) << message;
