@@ -114,7 +114,8 @@ const std::unordered_map<unsigned, std::string>& half_width_table() {
 
         std::unordered_map<unsigned, std::string> t;
         const auto& uni = unicode_table();
-        for (unsigned code = 0x8140; code <= 0x84FF; ++code) {
+        // Every double-byte code: "＂" and "＇" lie among the extension codes only.
+        for (unsigned code = 0x8140; code <= 0xFCFC; ++code) {
             auto it = by_unicode.find(uni[code]);
             if (it != by_unicode.end()) t.emplace(code, it->second);
         }

@@ -62,9 +62,9 @@ Table& table() {
 
 std::string describe(const OpenFile& f) { return f.path + " (line " + std::to_string(f.line) + ")"; }
 
+// A line ends at CR LF, LF or CR alone.
 bool at_line_end(const OpenFile& f) {
-    return f.pos >= f.data.size() || f.data[f.pos] == '\n' ||
-           (f.data[f.pos] == '\r' && (f.pos + 1 == f.data.size() || f.data[f.pos + 1] == '\n'));
+    return f.pos >= f.data.size() || f.data[f.pos] == '\n' || f.data[f.pos] == '\r';
 }
 
 void skip_line_end(OpenFile& f) {
@@ -74,13 +74,10 @@ void skip_line_end(OpenFile& f) {
 
 // Reading starts a new line whenever the previous read consumed a line end.
 void note_line_start(OpenFile& f) {
-    if (f.pos == 0 || f.data[f.pos - 1] == '\n') ++f.line;
+    if (f.pos == 0 || f.data[f.pos - 1] == '\n' || f.data[f.pos - 1] == '\r') ++f.line;
 }
 
-bool input_exhausted(const OpenFile& f) {
-    // A trailing Ctrl-Z is the old end-of-file mark, not data.
-    return f.pos >= f.data.size() || (f.pos + 1 == f.data.size() && f.data[f.pos] == '\x1A');
-}
+bool input_exhausted(const OpenFile& f) { return f.pos >= f.data.size(); }
 
 OpenFile& input_file(int number) {
     OpenFile& f = table().get(number);
@@ -125,6 +122,8 @@ std::string read_input(const std::string& path, const std::string& os) {
         data.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    // Ctrl-Z is the old end-of-file mark, not data; it is never part of a CP932 character.
+    if (auto eof = data.find('\x1A'); eof != std::string::npos) data.resize(eof);
     return data;
 }
 
@@ -220,8 +219,10 @@ std::string input_text(int number) {
     return field;
 }
 
-double input_number(int number) {
-    OpenFile& f = input_file(number);
+namespace {
+
+// The text of the next numeric field, checked to hold a number; leaves f after the field.
+std::string number_field(OpenFile& f) {
     // A numeric field may start on a later line, as blank-separated numbers often do.
     while (!input_exhausted(f) && at_line_end(f)) {
         note_line_start(f);
@@ -232,16 +233,32 @@ double input_number(int number) {
     while (!at_line_end(f) && f.data[f.pos] != ' ' && f.data[f.pos] != ',' && f.data[f.pos] != ':') ++f.pos;
     std::string field = f.data.substr(start, f.pos - start);
     if (!starts_with_number(field)) fail("number expected: " + describe(f) + ": \"" + field + "\"");
-    double v = val(field);
-    if (!std::isfinite(v)) fail("overflow: " + describe(f));
     end_field(f);
-    return v;
+    return field;
+}
+
+// The value of a field, with the file and line named when it overflows.
+template <class T>
+T field_value(const OpenFile& f, const std::string& field, T (*convert)(std::string_view)) {
+    try {
+        return convert(field);
+    } catch (const Failure&) {
+        fail("overflow: " + describe(f));
+    }
+}
+
+}  // namespace
+
+double input_number(int number) {
+    OpenFile& f = input_file(number);
+    const std::string field = number_field(f);
+    return field_value(f, field, val);
 }
 
 float input_single(int number) {
-    double v = input_number(number);
-    if (std::fabs(v) > 3.4028234663852886e38) fail("overflow: " + describe(table().get(number)));
-    return static_cast<float>(v);
+    OpenFile& f = input_file(number);
+    const std::string field = number_field(f);
+    return field_value(f, field, val_single);
 }
 
 int input_integer(int number) {

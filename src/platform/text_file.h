@@ -1,7 +1,7 @@
 // Sequential text files opened by number, as every subsystem uses them.
 // Output files are written to a temporary file beside the target and renamed over
 // it on close, so a failure never leaves a half-written or lost file.
-// Lines end with CR LF on write; reading accepts CR LF and LF.
+// Lines end with CR LF on write; reading accepts CR LF, LF and CR, and stops at a Ctrl-Z.
 #pragma once
 
 #include <string>

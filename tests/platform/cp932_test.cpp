@@ -55,6 +55,7 @@ TEST(Cp932, HalfWidthConversion) {
         {"パ", "\xCA\xDF"},
         {"ヴ", "\xB3\xDE"},
         {"ー。「」、・", "\xB0\xA1\xA2\xA3\xA4\xA5"},
+        {"\xFA\x57\xFA\x56\xEE\xFC", "\"'\""},  // ＂ and ＇ exist only among the extension codes
         {"漢字ひらがなα×", "漢字ひらがなα×"},
         {"abc\xB1", "abc\xB1"},
     };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "platform/failure.h"
 #include "support/test_support.h"
@@ -50,10 +52,21 @@ TEST(TextFileInput, LinesEndAtCrLfOrLf) {
         EXPECT_TRUE(at_end(1));
         EXPECT_EQ(line_number(1), 3);
     });
-    with_input("only\r\n\x1A", [] {
-        EXPECT_EQ(line_input(1), "only");
-        EXPECT_TRUE(at_end(1));
-    });
+    // CR alone ends a line too; a Ctrl-Z ends the data wherever it stands.
+    struct Case { const char* content; std::vector<std::string> lines; } cases[] = {
+        {"first\rsecond\r\rfourth\r", {"first", "second", "", "fourth"}},
+        {"only\r\n\x1A", {"only"}},
+        {"only\r\n\x1A\r\n", {"only"}},
+        {"last\x1A", {"last"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        with_input(c.content, [&] {
+            for (const auto& line : c.lines) EXPECT_EQ(line_input(1), line);
+            EXPECT_TRUE(at_end(1));
+            EXPECT_EQ(line_number(1), static_cast<long>(c.lines.size()));
+        });
+    }
 }
 
 TEST(TextFileInput, FieldsSplitAtCommaColonAndLineEnd) {
@@ -68,6 +81,11 @@ TEST(TextFileInput, FieldsSplitAtCommaColonAndLineEnd) {
         EXPECT_EQ(input_text(1), "q");
         EXPECT_EQ(input_text(1), "last");
         EXPECT_TRUE(at_end(1));
+    });
+    with_input("\"a\",b\r\"c\",d\x1A", [] {
+        for (const char* field : {"a", "b", "c", "d"}) EXPECT_EQ(input_text(1), field);
+        EXPECT_TRUE(at_end(1));
+        EXPECT_EQ(line_number(1), 2);
     });
 }
 
@@ -84,6 +102,12 @@ TEST(TextFileInput, NumericFieldsEndAtBlanks) {
         EXPECT_DOUBLE_EQ(input_number(1), 75.0);
         EXPECT_TRUE(at_end(1));
     });
+}
+
+TEST(TextFileInput, SingleFieldIsRoundedOnceFromItsText) {
+    ScratchFolder scratch;
+    // Just above a tie between two floats: through a double it would round to even.
+    with_input("1.0000000596046448\n", [] { EXPECT_EQ(input_single(1), std::nextafter(1.0f, 2.0f)); });
 }
 
 TEST(TextFileInput, BadInputFailsNamingFileAndLine) {
@@ -104,6 +128,8 @@ TEST(TextFileInput, BadInputFailsNamingFileAndLine) {
 
     with_input("40000\n", [&] { message = failure_of([] { input_integer(1); }); });
     EXPECT_NE(message.find("overflow"), std::string::npos) << message;
+    with_input("1E+39\n", [&] { message = failure_of([] { input_single(1); }); });
+    EXPECT_NE(message.find("overflow: in.txt (line 1)"), std::string::npos) << message;
 
     message = failure_of([] { open_file(1, "missing.TVZ", FileMode::input); });
     EXPECT_NE(message.find("missing.TVZ"), std::string::npos) << message;
