@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 
 #include "platform/arc_shape.h"
@@ -160,10 +161,11 @@ void set_printer_dialog(PrinterDialog d) { dialog() = std::move(d); }
 
 void set_pdf_folder(const std::string& cp932_folder) { pdf_folder() = cp932_folder; }
 
-PrinterObject::PrinterObject() = default;
+PrinterObject::PrinterObject() : exceptions_at_start_(std::uncaught_exceptions()) {}
 
 PrinterObject::~PrinterObject() {
-    if (pdf_) {
+    // A job abandoned by a failure is dropped: half a printout must not pass for a whole one.
+    if (pdf_ && std::uncaught_exceptions() == exceptions_at_start_) {
         try {
             end_doc();
         } catch (...) {

@@ -46,7 +46,7 @@ struct PrintResult {
 class PrinterObject {
 public:
     PrinterObject();
-    ~PrinterObject();             // a started document is ended here
+    ~PrinterObject();             // a started document is ended here, unless a failure unwinds
     PrinterObject(const PrinterObject&) = delete;
     PrinterObject& operator=(const PrinterObject&) = delete;
 
@@ -99,6 +99,7 @@ private:
     double x_ = 0, y_ = 0;
     int pages_ = 0;
     bool in_page_ = false;
+    int exceptions_at_start_ = 0;
 };
 
 }  // namespace platform

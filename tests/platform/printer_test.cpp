@@ -126,6 +126,23 @@ TEST_F(Printing, LandscapePaperAndPagesFromTheSettings) {
     EXPECT_NE(info.find("1190.55 x 841.89 pts"), std::string::npos) << info;
 }
 
+TEST_F(Printing, AJobAbandonedByAFailureIsDropped) {
+    try {
+        PrinterObject p;
+        p.start_doc("HALF");
+        p.print_text("page 1 of 2");
+        fail("disk full");
+    } catch (const Failure&) {
+    }
+    EXPECT_TRUE(fs::is_empty("."));
+    {
+        PrinterObject p;  // ended by its owner's scope without a failure: printed
+        p.start_doc("WHOLE");
+        p.print_text("page 1 of 1");
+    }
+    EXPECT_FALSE(fs::is_empty("."));
+}
+
 TEST_F(Printing, AnEmptyDocumentPrintsNothing) {
     PrinterObject p;
     p.start_doc("EMPTY");
