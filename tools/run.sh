@@ -5,7 +5,7 @@
 # The folder is made when missing (from samples/ when the source tree has them); the
 # help document is brought up to date from data/ on every start.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/.." && pwd -P)  # physical, as realpath gives the folder
 work=${1:-${TAVRO_HOME:-$HOME/tavro-work}}
 work=$(realpath -m "$work")
 case "$work/" in

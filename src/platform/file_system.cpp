@@ -170,6 +170,15 @@ std::vector<DirEntry> list_directory(const std::string& pattern) {
     return out;
 }
 
+std::size_t entry_count(const std::string& folder) {
+    std::error_code ec;
+    std::size_t count = 0;
+    for (fs::directory_iterator it(fs::path(os_path(resolve_path(folder))), ec), last; !ec && it != last;
+         it.increment(ec))
+        ++count;
+    return count;
+}
+
 void dir_open(int number, const std::string& pattern) {
     Search& s = search(number);
     s.entries = list_directory(pattern);

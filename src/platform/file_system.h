@@ -24,6 +24,10 @@ struct DirEntry {
 // A missing folder lists nothing; a pattern over MAX_PATTERN_BYTES is a failure.
 std::vector<DirEntry> list_directory(const std::string& pattern);
 
+// How many entries a folder holds besides "." and "..", also those list_directory leaves
+// out (links to nothing, names outside CP932); 0 for a missing folder.
+std::size_t entry_count(const std::string& folder);
+
 // Numbered searches 1..16 over list_directory, read one entry at a time.
 void dir_open(int number, const std::string& pattern);
 bool dir_next(int number, DirEntry& entry);   // false when none is left

@@ -23,20 +23,25 @@ namespace {
 constexpr std::size_t name_table_size = 1000;
 
 // The names the dialog deletes: every entry but "." and ".." must be a plain file with a
-// dotted name; false (and a message) otherwise.
+// dotted name; false (and a message) otherwise. Names are kept as on disk, untrimmed, so
+// that each deletion hits the entry listed.
 bool deletable_files(const std::string& folder, std::vector<std::string>& names) {
     names.clear();
+    bool only_files = true;
     for (const auto& e : platform::list_directory(folder + "*.*")) {
-        const std::string name = platform::trim(e.name);
+        const std::string& name = e.name;
         if (name == "." || name == "..") continue;
         if (name.find('.') == std::string::npos ||
             platform::entry_kind(folder + name) != platform::EntryKind::file || names.size() >= name_table_size) {
-            show_message("ファイル以外のものがあるため削除できません");
-            return false;
+            only_files = false;
+            break;
         }
         names.push_back(name);
     }
-    return true;
+    // An entry the listing cannot show would stop the folder's removal after the files went.
+    if (only_files && platform::entry_count(folder) == names.size()) return true;
+    show_message("ファイル以外のものがあるため削除できません");
+    return false;
 }
 
 void draw_question(const std::vector<std::string>& names) {

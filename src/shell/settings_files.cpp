@@ -84,9 +84,11 @@ bool is_data_folder(const std::string& folder) {
 bool has_data_folders() {
     const std::string start = platform::current_folder() + platform::PATH_SEP;
     for (const auto& e : platform::list_directory(start + "*.*")) {
+        // As the picker lists it: trimmed, without a dot.
         const std::string name = platform::trim(e.name);
         if (name.find('.') != std::string::npos) continue;
-        if (platform::entry_kind(start + name) == platform::EntryKind::folder) return true;
+        // Only a folder whose pick is taken counts; else the picker is a dead end.
+        if (is_data_folder(start + name + platform::PATH_SEP)) return true;
     }
     return false;
 }

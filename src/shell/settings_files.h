@@ -21,8 +21,7 @@ void write_data_folder(const std::string& folder);  // the path, CR LF
 // folder there (not a link).
 bool is_data_folder(const std::string& folder);
 
-// True when the start folder holds at least one real folder whose name has no dot, as
-// the folder picker offers them.
+// True when the folder picker offers at least one folder that is_data_folder takes.
 bool has_data_folders();
 
 }  // namespace shell

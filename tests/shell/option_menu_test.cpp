@@ -1,6 +1,7 @@
 #include "shell/option_menu.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
@@ -141,6 +142,9 @@ TEST_F(FolderDeletion, RefusesAFolderHoldingMoreThanDottedFiles) {
         {"dotted sub-folder", [] { fs::create_directory("SITE/IN.NER"); }},
         {"file without a dot", [] { write_bytes("SITE/README", "r"); }},
         {"link to a file", [] { fs::create_symlink("/etc/hostname", "SITE/LINK.TXT"); }},
+        // Entries the listing cannot show must still keep the folder.
+        {"dangling link", [] { fs::create_symlink("/nonexistent/tavro", "SITE/GONE.LNK"); }},
+        {"name outside CP932", [] { std::ofstream("SITE/\xF0\x9F\x98\x80.TXT") << "e"; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,6 +157,17 @@ TEST_F(FolderDeletion, RefusesAFolderHoldingMoreThanDottedFiles) {
         EXPECT_TRUE(fs::exists("SITE/A.TVZ"));
         fs::remove_all("SITE");
     }
+}
+
+TEST_F(FolderDeletion, DeletesFilesByTheirNamesOnDisk) {
+    fs::create_directory("SITE");
+    write_bytes("SITE/A.TVZ", "a");
+    write_bytes("SITE/A.TVZ ", "b");  // a trailing blank is part of the name
+    write_bytes("SITE/ B.TVZ", "c");
+    keys("{ENTER}y");
+    delete_folder_dialog();
+    EXPECT_EQ(platform::headless().keys_left(), 0u);
+    EXPECT_FALSE(fs::exists("SITE"));
 }
 
 TEST_F(FolderDeletion, NeverFollowsALinkedFolder) {

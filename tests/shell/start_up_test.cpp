@@ -48,6 +48,16 @@ TEST_F(StartUp, FirstStartWithFoldersPicksOne) {
     EXPECT_FALSE(fs::exists("DATA3"));
 }
 
+TEST_F(StartUp, FoldersThatCannotHoldDataLeadToTheCreationForm) {
+    fs::create_directory("a:b");        // listed by the picker, refused as a data folder
+    fs::create_directory_symlink("/tmp", "LINK");
+    fs::create_directory("TRAIL ");     // listed trimmed, as TRAIL, which does not exist
+    auto& backend = keys("SITE1{ESC}5");
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(backend.keys_left(), 0u);
+    EXPECT_EQ(read_bytes("DRIVE.OP"), folder_path("SITE1") + "\r\n");
+}
+
 TEST_F(StartUp, DecliningTheFirstFolderEndsTheProgram) {
     keys("{F2}y");
     EXPECT_EQ(run_program(), 0);
