@@ -24,14 +24,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines split(const std::string& bytes) {
-    Lines out;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        out.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
-    return out;
-}
+Lines split(const std::string& bytes) { return testing_support::crlf_lines(bytes); }
 
 // Each entity of the ENTITIES section in short: its type, then the values of its layer,
 // line type, colour, width, points, radius, angles, text and width factor in file order.

@@ -14,14 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines split(const std::string& bytes) {
-    Lines out;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        out.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
-    return out;
-}
+Lines split(const std::string& bytes) { return testing_support::crlf_lines(bytes); }
 
 // Runs the writers on a fresh drawing (handle 255 after the head) and gives its lines.
 template <class F>

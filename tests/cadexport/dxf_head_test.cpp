@@ -29,13 +29,7 @@ std::string file_bytes(const std::vector<std::string>& lines) {
 // The golden head, written from the format's tables independently of the writer
 // (tests/cadexport/make_dxf_head_golden.py), with the default font.
 std::vector<std::string> golden_lines() {
-    const std::string bytes = read_bytes(fixture("dxf_head.golden").string());
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "golden file does not end with CR LF";
-    return lines;
+    return testing_support::crlf_lines(read_bytes(fixture("dxf_head.golden").string()));
 }
 
 // Head line k as the format numbers it.

@@ -25,13 +25,7 @@ protected:
         common::PEN_GROUP = 0;
     }
     std::vector<std::string> lines() {
-        const std::string bytes = read_bytes(DXF_WORK_FILE);
-        std::vector<std::string> out;
-        std::size_t start = 0;
-        for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-            out.push_back(bytes.substr(start, end - start));
-        EXPECT_EQ(start, bytes.size());
-        return out;
+        return testing_support::crlf_lines(read_bytes(DXF_WORK_FILE));
     }
     testing_support::ScratchFolder folder;
 };

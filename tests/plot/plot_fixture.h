@@ -49,13 +49,8 @@ protected:
 
     // The file's lines without their CR LF ends.
     static std::vector<std::string> file_lines(const std::string& name) {
-        const std::string bytes = testing_support::read_bytes(name);
-        std::vector<std::string> out;
-        std::size_t start = 0;
-        for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-            out.push_back(bytes.substr(start, end - start));
-        EXPECT_EQ(start, bytes.size()) << name << ": every line ends with CR LF";
-        return out;
+        SCOPED_TRACE(name);
+        return testing_support::crlf_lines(testing_support::read_bytes(name));
     }
 
     testing_support::ScratchFolder folder_;

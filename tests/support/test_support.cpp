@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -34,6 +36,15 @@ std::string read_bytes(const std::string& file) {
 void write_bytes(const std::string& file, const std::string& bytes) {
     std::ofstream out(platform::os_path(file), std::ios::binary);
     out << bytes;
+}
+
+std::vector<std::string> crlf_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
+    return lines;
 }
 
 fs::path fixture(const std::string& name) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -22,6 +23,8 @@ private:
 // Paths are CP932, as inside the program; the OS sees them in UTF-8.
 std::string read_bytes(const std::string& file);
 void write_bytes(const std::string& file, const std::string& bytes);
+// The lines of a file's bytes without their CR LF ends; a test fails when a line lacks one.
+std::vector<std::string> crlf_lines(const std::string& bytes);
 // tests/fixtures/<name> of the source tree.
 std::filesystem::path fixture(const std::string& name);
 
