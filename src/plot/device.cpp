@@ -7,6 +7,7 @@
 #include "cadexport/dxf_work_file.h"
 #include "cadexport/xdf_writer.h"
 #include "common/globals.h"
+#include "platform/file_system.h"
 #include "platform/screen.h"
 #include "plot/single.h"
 #include "plot/spool.h"
@@ -113,6 +114,11 @@ void P_TODIS(float x, float y, float& pixel_x, float& pixel_y) {
     }
     pixel_x = single_of(std::floor(px));
     pixel_y = single_of(std::floor(py));
+}
+
+void abandon_plot() {
+    for (const char* temporary : {GRAPH_SPOOL_FILE, cadexport::DXF_WORK_FILE})
+        if (platform::file_exists(temporary)) platform::delete_file(temporary);
 }
 
 }  // namespace plot

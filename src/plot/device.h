@@ -29,4 +29,8 @@ void PP_CHANGEXY(int mode);
 // Plot millimetres to whole window pixels of the preview, by PLOT_AXIS.
 void P_TODIS(float x, float y, float& pixel_x, float& pixel_y);
 
+// After a failure: the temporary files of a plot that never closed are removed (its open
+// drawing file is dropped with the other open files).
+void abandon_plot();
+
 }  // namespace plot

@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/text_file.h"
+#include "plot/device.h"
 #include "shell/data_folders.h"
 #include "shell/logging_entry.h"
 #include "shell/messages.h"
@@ -115,6 +116,7 @@ void MENUMAIN_TAVRO2(std::string& folder) {
             }
         } catch (const platform::Failure& failure) {
             platform::abandon_all_files();
+            plot::abandon_plot();
             show_failure(failure.what());
         }
     }

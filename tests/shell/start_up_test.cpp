@@ -230,6 +230,8 @@ TEST_F(MainMenu, FailureOfAnActionIsShownAndTheMenuComesBack) {
     analysis = [] {
         platform::open_file(3, "DATA1/HALF.TVZ", platform::FileMode::output);
         platform::print_line(3, "half");
+        write_bytes("GRAPH.$$$", "spool of a drawing that never closed");
+        write_bytes("tempDXF.$$$", "work file of a drawing that never closed");
         platform::fail("cannot read DATA1/X.TVZ");
     };
     keys("2");
@@ -242,6 +244,8 @@ TEST_F(MainMenu, FailureOfAnActionIsShownAndTheMenuComesBack) {
     EXPECT_EQ(calls.size(), 2u);
     EXPECT_FALSE(platform::is_open(3));
     EXPECT_FALSE(fs::exists("DATA1/HALF.TVZ"));
+    EXPECT_FALSE(fs::exists("GRAPH.$$$"));
+    EXPECT_FALSE(fs::exists("tempDXF.$$$"));
     EXPECT_EQ(std::distance(fs::directory_iterator("DATA1"), fs::directory_iterator()), 0);
 }
 
