@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -55,6 +57,24 @@ bool special_key(const SDL_Keysym& k, Key& key) {
         return true;
     }
     return false;
+}
+
+// Types the UTF-8 text character by character, so that one character CP932 does not
+// have (an emoji from the input method) loses only itself. False when one was dropped.
+bool type_text(std::string_view utf8, Keyboard& keyboard) {
+    bool all = true;
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        n = std::min(n, utf8.size() - i);
+        try {
+            keyboard.type(utf8_to_cp932(utf8.substr(i, n)));
+        } catch (const Failure&) {
+            all = false;
+        }
+        i += n;
+    }
+    return all;
 }
 
 }  // namespace
@@ -113,11 +133,7 @@ void SdlBackend::handle(const void* raw, Keyboard& keyboard) {
             break;
         }
         case SDL_TEXTINPUT:
-            try {
-                keyboard.type(utf8_to_cp932(e.text.text));
-            } catch (const Failure&) {
-                beep();  // a character CP932 does not have
-            }
+            if (!type_text(e.text.text, keyboard)) beep();
             break;
         default: break;
     }

@@ -1,0 +1,110 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/screen.h"
+
+using namespace platform;
+
+namespace {
+
+// A real SDL window on SDL's display-less driver; events are pushed as SDL would
+// deliver them from the keyboard and the input method.
+class SdlBackendTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        backend = std::make_unique<SdlBackend>();
+        const int codes[] = {1, 2, 25, 6, 7, 16, 17, 22, 23, 24, 5, 4};
+        for (int n = 1; n <= 12; ++n) keyboard.program_function_key(n, std::string(1, char(codes[n - 1])));
+    }
+
+    void key_down(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+
+    void text_input(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+        SDL_PushEvent(&e);
+    }
+
+    std::string keys() {
+        backend->serve_events(keyboard);
+        std::string out;
+        for (std::string k = keyboard.poll(); !k.empty(); k = keyboard.poll()) out += k;
+        return out;
+    }
+
+    std::unique_ptr<SdlBackend> backend;
+    Keyboard keyboard;
+};
+
+}  // namespace
+
+TEST_F(SdlBackendTest, SpecialAndFunctionKeysDeliverTheirCodes) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        int code;
+    };
+    const Case cases[] = {
+        {SDLK_UP, 0, 30},          {SDLK_DOWN, 0, 31},         {SDLK_LEFT, 0, 29},
+        {SDLK_RIGHT, 0, 28},       {SDLK_PAGEUP, 0, 19},       {SDLK_PAGEDOWN, 0, 20},
+        {SDLK_HOME, 0, 11},        {SDLK_HOME, KMOD_LSHIFT, 12}, {SDLK_END, 0, 21},
+        {SDLK_INSERT, 0, 18},      {SDLK_DELETE, 0, 127},      {SDLK_RETURN, 0, 13},
+        {SDLK_KP_ENTER, KMOD_NUM, 13}, {SDLK_ESCAPE, 0, 27},   {SDLK_BACKSPACE, 0, 8},
+        {SDLK_TAB, KMOD_SHIFT, 9}, {SDLK_UP, KMOD_CTRL, 30},   {SDLK_F1, 0, 1},
+        {SDLK_F3, 0, 25},          {SDLK_F11, 0, 5},           {SDLK_F12, 0, 4},
+        // The keypad without NumLock is a second set of arrows and page keys.
+        {SDLK_KP_8, 0, 30},        {SDLK_KP_2, 0, 31},         {SDLK_KP_4, 0, 29},
+        {SDLK_KP_6, 0, 28},        {SDLK_KP_9, 0, 19},         {SDLK_KP_3, 0, 20},
+        {SDLK_KP_7, 0, 11},        {SDLK_KP_7, KMOD_SHIFT, 12}, {SDLK_KP_1, 0, 21},
+        {SDLK_KP_0, 0, 18},        {SDLK_KP_PERIOD, 0, 127},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.sym) + std::string(" mod ") + std::to_string(c.mod));
+        key_down(c.sym, c.mod);
+        EXPECT_EQ(keys(), std::string(1, char(c.code)));
+    }
+}
+
+TEST_F(SdlBackendTest, TypedCharactersComeOnlyFromTextInput) {
+    // With NumLock the keypad's digits arrive as text; their key-down gives nothing.
+    key_down(SDLK_KP_8, KMOD_NUM);
+    text_input("8");
+    key_down(SDLK_a);
+    text_input("a");
+    key_down(SDLK_SPACE);
+    text_input(" ");
+    EXPECT_EQ(keys(), "8a ");
+}
+
+TEST_F(SdlBackendTest, TypedJapaneseArrivesAsCp932Bytes) {
+    text_input("\xE8\xA1\xA8" "\xEF\xBD\xB1");  // UTF-8 of a kanji and a half-width katakana
+    EXPECT_EQ(keys(), "\x95\x5C\xB1");
+}
+
+TEST_F(SdlBackendTest, CharactersWithoutACp932FormAreDroppedAlone) {
+    text_input("a\xF0\x9F\x98\x80" "b\xE2\x82\xAC" "c");  // a, an emoji, b, the euro sign, c
+    EXPECT_EQ(keys(), "abc");
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowEndsThePolling) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_THROW(keys(), WindowClosed);
+}
