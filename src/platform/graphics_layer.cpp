@@ -20,6 +20,48 @@ namespace {
 double clamp_coordinate(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
 int whole_pixel(double v) { return int(std::floor(clamp_coordinate(v) + 0.5)); }
 
+// Cuts a line to a box a little larger than the layer, so that an end far off the layer
+// keeps the line's slope (clamping the end alone would bend it). Gives false when nothing
+// of the line comes near the layer; `cut_from_start` is the length cut off at the start.
+bool clip_line(double& x1, double& y1, double& x2, double& y2, double& cut_from_start) {
+    using real = long double;
+    const real reach = 10000;
+    const real lo_x = -reach, hi_x = GraphicsLayer::width + reach;
+    const real lo_y = -reach, hi_y = GraphicsLayer::height + reach;
+    auto outcode = [&](real x, real y) {
+        return (x < lo_x ? 1 : 0) | (x > hi_x ? 2 : 0) | (y < lo_y ? 4 : 0) | (y > hi_y ? 8 : 0);
+    };
+    // Moves p onto the box along the line from q; the new coordinate is taken from q,
+    // the end that is usually near, since a far end carries no digits to spare.
+    auto pull = [&](real& px, real& py, real qx, real qy) {
+        for (int step = 0; step < 4; ++step) {
+            int code = outcode(px, py);
+            if (!code) return true;
+            if (code & outcode(qx, qy)) return false;
+            if (code & 3) {
+                real edge = code & 1 ? lo_x : hi_x;
+                py = qy + (py - qy) * ((edge - qx) / (px - qx));
+                px = edge;
+            } else {
+                real edge = code & 4 ? lo_y : hi_y;
+                px = qx + (px - qx) * ((edge - qy) / (py - qy));
+                py = edge;
+            }
+        }
+        return outcode(px, py) == 0;
+    };
+    cut_from_start = 0;
+    real ax = x1, ay = y1, bx = x2, by = y2;
+    if (!outcode(ax, ay) && !outcode(bx, by)) return true;
+    if (!pull(ax, ay, bx, by) || !pull(bx, by, ax, ay)) return false;
+    cut_from_start = double(std::hypot(ax - real(x1), ay - real(y1)));
+    x1 = double(ax);
+    y1 = double(ay);
+    x2 = double(bx);
+    y2 = double(by);
+    return true;
+}
+
 void check_colour(int colour) {
     if (colour < 0 || colour > 15) fail("graphics colour out of range: " + std::to_string(colour));
 }
@@ -101,14 +143,18 @@ void GraphicsLayer::clear() {
 
 // Dash lengths in pixels as the pen shows them (on, off, ...); square caps add half a
 // pixel at each end of a dash, so cairo gets each "on" one shorter and "off" one longer.
-void GraphicsLayer::stroke_with(int colour, int dash) {
+void GraphicsLayer::stroke_with(int colour, int dash, double dash_offset) {
     static const std::vector<double> patterns[] = {
         {}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3},
     };
     std::vector<double> cairo_dashes;
-    for (std::size_t i = 0; i < patterns[dash].size(); ++i)
+    double period = 0;
+    for (std::size_t i = 0; i < patterns[dash].size(); ++i) {
         cairo_dashes.push_back(patterns[dash][i] + (i % 2 == 0 ? -1 : 1));
-    cairo_set_dash(cr_, cairo_dashes.data(), int(cairo_dashes.size()), 0);
+        period += patterns[dash][i];
+    }
+    if (period > 0) dash_offset = std::fmod(dash_offset, period);
+    cairo_set_dash(cr_, cairo_dashes.data(), int(cairo_dashes.size()), dash_offset);
     set_colour(cr_, colour);
     cairo_stroke(cr_);
     cairo_set_dash(cr_, nullptr, 0, 0);
@@ -119,9 +165,18 @@ void GraphicsLayer::line(double x1, double y1, double x2, double y2, int colour,
     if (dash < 0 || dash > 4) fail("dash style out of range: " + std::to_string(dash));
     for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
     log_.push_back(make_op(GraphicsOp::Kind::line, x1, y1, x2, y2, colour, dash));
-    cairo_move_to(cr_, whole_pixel(x1) + 0.5, whole_pixel(y1) + 0.5);
-    cairo_line_to(cr_, whole_pixel(x2) + 0.5, whole_pixel(y2) + 0.5);
-    stroke_with(colour, dash);
+    double cut = 0;
+    if (!clip_line(x1, y1, x2, y2, cut)) return;
+    const int ax = whole_pixel(x1), ay = whole_pixel(y1), bx = whole_pixel(x2), by = whole_pixel(y2);
+    if (ax == bx && ay == by) {  // cairo draws no caps on a line without length
+        set_colour(cr_, colour);
+        cairo_rectangle(cr_, ax, ay, 1, 1);
+        cairo_fill(cr_);
+        return;
+    }
+    cairo_move_to(cr_, ax + 0.5, ay + 0.5);
+    cairo_line_to(cr_, bx + 0.5, by + 0.5);
+    stroke_with(colour, dash, cut);
 }
 
 void GraphicsLayer::box(double x1, double y1, double x2, double y2, int colour, int dash) {

@@ -62,7 +62,7 @@ public:
     void clear_log() { log_.clear(); }
 
 private:
-    void stroke_with(int colour, int dash);
+    void stroke_with(int colour, int dash, double dash_offset = 0);
     std::uint32_t* mutable_pixels();
 
     cairo_surface_t* surface_ = nullptr;

@@ -79,6 +79,26 @@ TEST(Graphics, DashStylesFollowTheirPatterns) {
     }
 }
 
+TEST(Graphics, LineReachingFarOffTheLayerKeepsItsSlope) {
+    GraphicsLayer g;
+    g.line(100, 100, 1e7, 100 + (1e7 - 100) * 0.5, 5);  // slope 1/2, far end 10 million px away
+    for (int x = 100; x < 1028; x += 50) EXPECT_EQ(g.colour_at(x, 100 + (x - 100) / 2), 5) << x;
+    EXPECT_EQ(g.colour_at(300, 300), 0);
+    GraphicsLayer h;
+    h.line(-1e300, 300, 1e300, 300, 5);
+    for (int x : {0, 500, 1027}) EXPECT_EQ(h.colour_at(x, 300), 5) << x;
+    EXPECT_EQ(h.colour_at(500, 0), 0);
+}
+
+TEST(Graphics, ZeroLengthLineIsItsOnePixel) {
+    for (int dash = dash_solid; dash <= dash_dash_dot_dot; ++dash) {
+        SCOPED_TRACE(dash);
+        GraphicsLayer g;
+        g.line(50.2, 60, 49.8, 60.4, 5, dash);
+        EXPECT_EQ(pixels_of(g, 5, 50, 60, 3), (std::vector<std::pair<int, int>>{{50, 60}}));
+    }
+}
+
 TEST(Graphics, OutlineBoxDrawsOnlyItsEdges) {
     GraphicsLayer g;
     g.box(10, 10, 30, 20, 11);
