@@ -212,8 +212,12 @@ void GraphicsLayer::circle(double cx, double cy, double radius, int colour, doub
     op.end = end;
     log_.push_back(op);
 
+    if (std::abs(cx) + arc.rx > 1.0e6 || std::abs(cy) + arc.ry > 1.0e6) {
+        huge_arc(cx, cy, arc.rx, arc.ry, arc.from, arc.to, colour);
+        return;
+    }
     double x = whole_pixel(cx) + 0.5, y = whole_pixel(cy) + 0.5;
-    double rx = std::min(arc.rx, 1.0e6), ry = std::min(arc.ry, 1.0e6);
+    double rx = arc.rx, ry = arc.ry;
     if (rx < 0.5 && ry < 0.5) {  // a point
         set_colour(cr_, colour);
         cairo_rectangle(cr_, x - 0.5, y - 0.5, 1, 1);
@@ -226,6 +230,43 @@ void GraphicsLayer::circle(double cx, double cy, double radius, int colour, doub
     cairo_scale(cr_, std::max(rx, 1e-3), std::max(ry, 1e-3));
     cairo_arc(cr_, 0, 0, 1, arc.from, arc.to);
     cairo_restore(cr_);
+    stroke_with(colour, dash_solid);
+}
+
+// An arc too large for cairo's fixed-point coordinates: only its pieces inside a box a
+// little larger than the layer are drawn, as short chords between the box's edges.
+void GraphicsLayer::huge_arc(double cx, double cy, double rx, double ry, double from, double to, int colour) {
+    const double reach = 10, two_pi = 2 * M_PI;
+    const double lo_x = -reach, hi_x = width + reach, lo_y = -reach, hi_y = height + reach;
+    std::vector<double> cuts{from, to};
+    auto add = [&](double a) {
+        a = from + std::fmod(std::fmod(a - from, two_pi) + two_pi, two_pi);
+        if (a > from && a < to) cuts.push_back(a);
+    };
+    for (double edge : {lo_x, hi_x}) {
+        double c = (edge - cx) / rx;
+        if (rx > 0 && std::abs(c) <= 1) add(std::acos(c)), add(-std::acos(c));
+    }
+    for (double edge : {lo_y, hi_y}) {
+        double v = (edge - cy) / ry;
+        if (ry > 0 && std::abs(v) <= 1) add(std::asin(v)), add(M_PI - std::asin(v));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    auto at = [&](double a) { return std::pair{cx + rx * std::cos(a), cy + ry * std::sin(a)}; };
+    cairo_new_path(cr_);
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const double a = cuts[i], b = cuts[i + 1];
+        auto [mx, my] = at((a + b) / 2);
+        if (b <= a || mx < lo_x || mx > hi_x || my < lo_y || my > hi_y) continue;
+        const int steps = int(std::clamp((b - a) * std::max(rx, ry) / 2, 1.0, 100000.0));
+        for (int k = 0; k <= steps; ++k) {
+            auto [x, y] = at(a + (b - a) * k / steps);
+            x = std::clamp(x, lo_x, hi_x);
+            y = std::clamp(y, lo_y, hi_y);
+            if (k == 0) cairo_move_to(cr_, std::floor(x + 0.5) + 0.5, std::floor(y + 0.5) + 0.5);
+            else cairo_line_to(cr_, std::floor(x + 0.5) + 0.5, std::floor(y + 0.5) + 0.5);
+        }
+    }
     stroke_with(colour, dash_solid);
 }
 

@@ -63,6 +63,7 @@ public:
 
 private:
     void stroke_with(int colour, int dash, double dash_offset = 0);
+    void huge_arc(double cx, double cy, double rx, double ry, double from, double to, int colour);
     std::uint32_t* mutable_pixels();
 
     cairo_surface_t* surface_ = nullptr;

@@ -145,6 +145,19 @@ TEST(Graphics, CirclesAndArcsRunClockwiseFromPlusX) {
     }
 }
 
+TEST(Graphics, HugeCirclesAreDrawnWhereTheyCrossTheLayer) {
+    GraphicsLayer g;
+    g.circle(500, -3e6, 3e6 + 300, 5);  // its lowest point is (500, 300)
+    for (int x : {0, 500, 1027}) EXPECT_EQ(g.colour_at(x, 300), 5) << x;
+    EXPECT_EQ(g.colour_at(500, 0), 0);
+    EXPECT_EQ(g.colour_at(500, 301), 0);
+    g.circle(1e300, -1e300, 100, 6);  // far away
+    g.circle(500, 400, 1e300, 6);     // the layer lies inside it
+    g.circle(500, 400, 1e9, 6, 1, .1, .2);
+    for (int y = 0; y < 768; y += 1)
+        for (int x = 0; x < 1028; x += 1) ASSERT_NE(g.colour_at(x, y), 6) << x << "," << y;
+}
+
 TEST(Graphics, AspectFlattensTheCircle) {
     GraphicsLayer g;
     g.circle(100, 100, 40, 9, 0.5);  // 40 wide, 20 high
