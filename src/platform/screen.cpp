@@ -96,7 +96,9 @@ const Frame& Screen::frame() {
 }
 
 void Screen::refresh() {
-    if (backend_->shows_frames() && stale_) backend_->show(frame());
+    if (!backend_->shows_frames() || !unshown_) return;
+    backend_->show(frame());
+    unshown_ = false;
 }
 
 std::string Screen::poll_key() {
@@ -109,7 +111,8 @@ void Screen::grow_window() {
     // The window passes through every size; only the last is painted, since painting
     // each step would make the start visibly slower (about 20 ms a step).
     for (WindowSize s : window_growth_steps()) backend_->resize(s);
-    if (backend_->shows_frames()) backend_->show(frame());
+    unshown_ = true;
+    refresh();
 }
 
 void Screen::save_png(const std::filesystem::path& file) {

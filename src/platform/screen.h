@@ -84,7 +84,7 @@ public:
     void replace_backend(std::unique_ptr<Backend> backend);
 
 private:
-    void changed() { stale_ = true; }
+    void changed() { stale_ = unshown_ = true; }
 
     std::unique_ptr<Backend> backend_;
     TextScreen text_;
@@ -92,7 +92,8 @@ private:
     Keyboard keyboard_;
     CellSize cell_{};
     std::unique_ptr<Frame> frame_;
-    bool stale_ = true;
+    bool stale_ = true;    // the composed frame is out of date
+    bool unshown_ = true;  // the window does not show the latest image
 };
 
 // The program's screen; a headless one when no window was opened.

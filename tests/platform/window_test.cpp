@@ -74,3 +74,27 @@ TEST(Window, OnlyPixelScaleModeExists) {
     EXPECT_NO_THROW(screen().scale_mode(0));
     EXPECT_THROW(screen().scale_mode(2), Failure);
 }
+
+namespace {
+
+// A window that keeps the last image it was shown.
+class ShowingBackend : public HeadlessBackend {
+public:
+    bool shows_frames() const override { return true; }
+    void show(const Frame& frame) override { shown = frame; }
+    Frame shown;
+};
+
+}  // namespace
+
+TEST(Window, ImageReadForAHardCopyIsStillShownAtTheNextPoll) {
+    Screen s(std::make_unique<ShowingBackend>());
+    auto& backend = static_cast<ShowingBackend&>(s.backend());
+    backend.script("x");
+    s.poll_key();
+    s.filled_box(0, 0, 9, 9, 5);
+    EXPECT_EQ(s.pixel(5, 5), (Rgb{255, 0, 0}));  // the image is composed here, not shown
+    backend.script("y");
+    s.poll_key();
+    EXPECT_EQ(backend.shown.at(5, 5), (Rgb{255, 0, 0}));
+}
