@@ -26,6 +26,16 @@ private:
 
 std::string next_handle() { return dxf_handle(++DXF_HANDLE); }
 
+// The head shared by the drawn entities: type, handle, layer, line type and colour.
+void add_drawing_head(Entity& e, std::string_view type, int style, int colour) {
+    e.add("  0", type);
+    e.add("  5", next_handle());
+    e.add("100", "AcDbEntity");
+    e.add("  8", dxf_layer(colour));
+    e.add("  6", dxf_line_type(style));
+    e.add(" 62", dxf_colour(colour));
+}
+
 }  // namespace
 
 void AUTOCAD_LINE(int style, int colour, int count, const std::vector<float>& x,
@@ -36,12 +46,7 @@ void AUTOCAD_LINE(int style, int colour, int count, const std::vector<float>& x,
     const std::string w = dxf_polyline_width(width);
     Entity e;
     e.reserve(200 + 30 * static_cast<std::size_t>(count));
-    e.add("  0", "LWPOLYLINE");
-    e.add("  5", next_handle());
-    e.add("100", "AcDbEntity");
-    e.add("  8", dxf_layer(colour));
-    e.add("  6", dxf_line_type(style));
-    e.add(" 62", dxf_colour(colour));
+    add_drawing_head(e, "LWPOLYLINE", style, colour);
     e.add("100", "AcDbPolyline");
     e.add(" 90", "        " + std::to_string(count));
     e.add(" 70", "     0");
@@ -58,12 +63,7 @@ void AUTOCAD_CIRCLE(float x, float y, float radius, float start, float end, int 
                     int colour) {
     const float last = start == 0 && end == 360 ? 359.99f : end;
     Entity e;
-    e.add("  0", "ARC");
-    e.add("  5", next_handle());
-    e.add("100", "AcDbEntity");
-    e.add("  8", dxf_layer(colour));
-    e.add("  6", dxf_line_type(style));
-    e.add(" 62", dxf_colour(colour));
+    add_drawing_head(e, "ARC", style, colour);
     e.add("100", "AcDbCircle");
     e.add(" 10", dxf_real(x));
     e.add(" 20", dxf_real(y));

@@ -8,11 +8,11 @@
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/screen.h"
+#include "shell/menu_screen.h"
 #include "shell/messages.h"
 #include "toolkit/folder_picker.h"
 #include "toolkit/form_controllers.h"
 #include "toolkit/screen_frames.h"
-#include "toolkit/vertical_menu.h"
 
 namespace shell {
 
@@ -25,13 +25,7 @@ void DRIVEMENU(int& choice) {
     };
     static const std::vector<int> columns = {0, 23, 23, 23};
     static const std::vector<int> rows = {0, 4, 6, 8};
-    auto& s = platform::screen();
-    s.cls();
-    s.color(7);
-    common::MENU_SHADOW_COLOR = 2;
-    int colour = 7;
-    toolkit::INP_MENU(3, choice, colour, items, columns, rows, "  デ－タフォルダ処理メニュー");
-    s.cls();
+    choice = show_menu(items, columns, rows, "  デ－タフォルダ処理メニュー", 2);
 }
 
 void ADDFO(std::string& new_folder) {

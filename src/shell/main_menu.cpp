@@ -11,12 +11,12 @@
 #include "plot/device.h"
 #include "shell/data_folders.h"
 #include "shell/logging_entry.h"
+#include "shell/menu_screen.h"
 #include "shell/messages.h"
 #include "shell/option_menu.h"
 #include "shell/settings_files.h"
 #include "toolkit/field_splitter.h"
 #include "toolkit/folder_picker.h"
-#include "toolkit/vertical_menu.h"
 
 namespace shell {
 
@@ -55,14 +55,8 @@ void INPUT_TAVRO_MENU2(int& choice) {
     };
     static const std::vector<int> columns = {0, 25, 25, 25, 25, 25};
     static const std::vector<int> rows = {0, 4, 6, 8, 10, 12};
-    auto& s = platform::screen();
-    s.cls();
-    s.color(7);
-    common::MENU_SHADOW_COLOR = 6;
-    int colour = 7;
-    toolkit::INP_MENU(5, choice, colour, items, columns, rows, "  Velmo for WIN ver.3 ");
-    s.cls();
-    s.color(7);
+    choice = show_menu(items, columns, rows, "  Velmo for WIN ver.3 ", 6);
+    platform::screen().color(7);
 }
 
 bool pick_data_folder(std::string& folder) {

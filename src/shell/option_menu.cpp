@@ -8,13 +8,13 @@
 #include "platform/file_system.h"
 #include "platform/screen.h"
 #include "shell/data_folders.h"
+#include "shell/menu_screen.h"
 #include "shell/messages.h"
 #include "shell/screen_area_form.h"
 #include "shell/settings_files.h"
 #include "toolkit/document_viewer.h"
 #include "toolkit/folder_picker.h"
 #include "toolkit/key_decoder.h"
-#include "toolkit/vertical_menu.h"
 
 namespace shell {
 
@@ -84,14 +84,8 @@ void OPT_SELMENU00(int& code) {
     };
     static const std::vector<int> columns = {0, 23, 23, 23};
     static const std::vector<int> rows = {0, 4, 6, 8};
-    auto& s = platform::screen();
-    s.cls();
-    s.color(7);
-    common::MENU_SHADOW_COLOR = 2;
-    int colour = 7;
-    toolkit::INP_MENU(3, code, colour, items, columns, rows, "  << オプション MENU ver.3 >> ");
-    s.cls();
-    s.color(7);
+    code = show_menu(items, columns, rows, "  << オプション MENU ver.3 >> ", 2);
+    platform::screen().color(7);
 }
 
 void OPTION_PASSINP(const std::string& document) {
