@@ -36,12 +36,7 @@ float turn_fraction(float degrees) { return single_of(1 - double(single_of(degre
 
 GRAPH_SPOOL_RECORD figure_record(const char* kind, float x1, float y1, float x2, float y2, int colour,
                                  int line_style) {
-    GRAPH_SPOOL_RECORD r;
-    r.SPOOL_KIND = kind;
-    r.SPOOL_X1 = x1;
-    r.SPOOL_Y1 = y1;
-    r.SPOOL_X2 = x2;
-    r.SPOOL_Y2 = y2;
+    GRAPH_SPOOL_RECORD r = spool_record(kind, x1, y1, x2, y2);
     r.SPOOL_COLOUR = colour;
     r.SPOOL_STYLE = line_style;
     return r;
@@ -168,8 +163,7 @@ void P_SPLINE(Singles& x, Singles& y, int& n, int line_style, int pen) {
 
 void P_PEN(int weight) {
     if (on("PRINTER")) {
-        GRAPH_SPOOL_RECORD r;
-        r.SPOOL_KIND = "P";
+        GRAPH_SPOOL_RECORD r = spool_record("P");
         r.SPOOL_PEN_WIDTH = static_cast<float>(weight);
         append_spool_record(r);
     } else {

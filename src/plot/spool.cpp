@@ -1,5 +1,7 @@
 #include "plot/spool.h"
 
+#include <utility>
+
 #include "cadexport/drawing_text.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
@@ -47,6 +49,16 @@ bool spool_is_open() {
 }
 
 }  // namespace
+
+GRAPH_SPOOL_RECORD spool_record(std::string kind, float x1, float y1, float x2, float y2) {
+    GRAPH_SPOOL_RECORD r;
+    r.SPOOL_KIND = std::move(kind);
+    r.SPOOL_X1 = x1;
+    r.SPOOL_Y1 = y1;
+    r.SPOOL_X2 = x2;
+    r.SPOOL_Y2 = y2;
+    return r;
+}
 
 std::vector<std::string> spool_lines(const GRAPH_SPOOL_RECORD& r) {
     using platform::Record;

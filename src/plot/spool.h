@@ -32,6 +32,9 @@ struct GRAPH_SPOOL_RECORD {
     bool operator==(const GRAPH_SPOOL_RECORD&) const = default;
 };
 
+// A record of `kind` with its two points; every other field 0 or empty.
+GRAPH_SPOOL_RECORD spool_record(std::string kind, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0);
+
 // The five lines of a record, without line ends.
 std::vector<std::string> spool_lines(const GRAPH_SPOOL_RECORD& record);
 

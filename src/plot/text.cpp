@@ -28,10 +28,7 @@ float product(float a, float b, float c, float d) { return single_of(double(prod
 
 GRAPH_SPOOL_RECORD text_record(const char* kind, float x, float y, int colour, float pitch, float height,
                                const std::string& text) {
-    GRAPH_SPOOL_RECORD r;
-    r.SPOOL_KIND = kind;
-    r.SPOOL_X1 = x;
-    r.SPOOL_Y1 = y;
+    GRAPH_SPOOL_RECORD r = spool_record(kind, x, y);
     r.SPOOL_COLOUR = colour;
     r.SPOOL_PITCH = pitch;
     r.SPOOL_HEIGHT = height;
@@ -146,13 +143,7 @@ void P_PNUM(float x, float y, const std::string& pattern, float height, float pi
     for (const PlacedStroke& s : lay_out_stroke_text(x, y, height, pitch, std::fabs(pitch), text, true)) {
         P_LINEC(s.x1, s.y1, s.x2, s.y2, pen);
         if (!spool) continue;
-        GRAPH_SPOOL_RECORD r;
-        r.SPOOL_KIND = "LP";
-        r.SPOOL_X1 = s.x1;
-        r.SPOOL_Y1 = s.y1;
-        r.SPOOL_X2 = s.x2;
-        r.SPOOL_Y2 = s.y2;
-        append_spool_record(r);
+        append_spool_record(spool_record("LP", s.x1, s.y1, s.x2, s.y2));
     }
 }
 
