@@ -79,7 +79,7 @@ void create_spool_file() {
 }
 
 void append_spool_record(const GRAPH_SPOOL_RECORD& record) {
-    // Kept open between records: opening and closing for each one costs ten times the write.
+    // Kept open between records: opening and closing it for each one costs over ten times the write.
     if (!spool_is_open()) {
         platform::open_file(SPOOL_FILE_NUMBER, GRAPH_SPOOL_FILE, platform::FileMode::append);
         kept_open = true;
