@@ -36,6 +36,8 @@ std::vector<std::string> write_back_times(const toolkit::FORM_ITEMS& form, LOGGI
         std::string& caption = ds.TIME_CAPTIONS[static_cast<std::size_t>(k)];
         caption = platform::trim(form.values[static_cast<std::size_t>(k)]);
         if (caption.empty()) return {"検層時間が入力されていない項目があります <hit anykey!!>"};
+        // The data file holds each caption in double quotes.
+        if (caption.find('"') != std::string::npos) return {"検層時間に「\"」は使えません <hit anykey!!>"};
         bool ascending = false;
         try {
             const float v = platform::val_single(caption);

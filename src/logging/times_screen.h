@@ -13,8 +13,8 @@ namespace logging {
 toolkit::FORM_ITEMS times_form(const LOGGING_DATA_SET& ds);
 
 // Stores the items' trimmed texts as captions in item order and checks them on the way:
-// each present and above the one before (the first above 0). The pass stops at the first
-// fault and gives its message; none when every time passed.
+// each present, without a double quote, and above the one before (the first above 0).
+// The pass stops at the first fault and gives its message; none when every time passed.
 std::vector<std::string> write_back_times(const toolkit::FORM_ITEMS& form, LOGGING_DATA_SET& ds);
 
 // Shows the times until they pass or the user discards; "F1" goes back after its pass

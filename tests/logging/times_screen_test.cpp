@@ -44,6 +44,7 @@ TEST(TimesForm, WriteBackStopsAtTheFirstFault) {
         {{"5", "5", "30"}, order, {"5", "5", "old"}},
         {{"5", "3", ""}, order, {"5", "3", "old"}},  // the order fault comes first
         {{"5", "", "3"}, missing, {"5", "", "old"}},
+        {{"5", "15\"", "30"}, "検層時間に「\"」は使えません <hit anykey!!>", {"5", "15\"", "old"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed[0] + "," + c.typed[1] + "," + c.typed[2]);
