@@ -163,6 +163,8 @@ TEST(HeaderChecks, FirstFailingCheckIsReported) {
         {"600 points, form 4", [](auto& d) { d.OUTPUT_FORM = 4; d.LAST_DEPTH = 149.75f; }, ""},
         {"601 points, form 4", [](auto& d) { d.OUTPUT_FORM = 4; d.LAST_DEPTH = 150; },
          "深度 の 測定点数が 600 を超えています <hit anykey!!>|"},
+        {"widest span", [](auto& d) { d.FIRST_DEPTH = -3e38f; d.LAST_DEPTH = 3e38f; },
+         "深度 の 測定点数が 600 を超えています <hit anykey!!>|"},
         {"pitch 0, form 4", [](auto& d) { d.OUTPUT_FORM = 4; d.DEPTH_PITCH = 0; }, "深度のピッチが不正です <hit anykey!!>|"},
         {"path in the name", [](auto& d) { d.FILE_NAME = "../BH"; }, "ファイル名に使えない文字があります <hit anykey!!>|"},
         {"colon in the name", [](auto& d) { d.FILE_NAME = "C:BH"; }, "ファイル名に使えない文字があります <hit anykey!!>|"},
