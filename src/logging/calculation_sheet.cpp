@@ -3,7 +3,6 @@
 #include "logging/data_sheet.h"
 #include "logging/sheet_layout.h"
 #include "platform/cp932.h"
-#include "platform/failure.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "printing/text_sheet_printing.h"
@@ -25,12 +24,6 @@ float dilution_rate(float rho0, float rho, float rhow) {
     float s = static_cast<float>((1.0 - static_cast<double>(rho0) / rho) / (1.0 - static_cast<double>(rho0) / rhow));
     s = static_cast<float>(static_cast<double>(s) * 100);
     return s < -15 ? -15 : s;
-}
-
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
 }
 
 std::string minutes(const std::string& caption) {
@@ -79,8 +72,8 @@ void write_results(const LOGGING_DATA_SET& ds, int times) {
     table.short_limit = short_limit;
     table.gap = std::string(g > 0 ? static_cast<std::size_t>(g) : 0, ' ');
     table.heading = half + table.gap + half;
-    table.rule = "  " + repeat("―", 33) + " " + repeat("―", 33);
-    table.dash_entry = [times] { return "    -----" + repeat("  ----", times) + "  ---  " + " -------"; };
+    table.rule = "  " + repeated("―", 33) + " " + repeated("―", 33);
+    table.dash_entry = [times] { return "    -----" + repeated("  ----", times) + "  ---  " + " -------"; };
     table.entry = [&ds, times, &table](int i) {
         if (ds.DEPTHS[i] == 0 && ds.BG_VALUES[i] == 0) return table.dash_entry();
         std::string e = picture("  ####.##", ds.DEPTHS[i]);
@@ -107,19 +100,14 @@ void write_results(const LOGGING_DATA_SET& ds, int times) {
 }  // namespace
 
 void K_PRNOT2(const std::string& folder, const LOGGING_DATA_SET& ds) {
-    check_sheet_counts(ds);
-    // The columns are the times the calculation used.
-    const int times = ds.TIME_CAPTION_COUNT;
-    if (times > MAX_TIME_INDEX) platform::fail("測定時間数が多すぎます：" + std::to_string(times));
-    platform::open_file(file, folder + ds.FILE_NAME + CALCULATION_SHEET_EXTENSION, platform::FileMode::output);
-    print_line(file, "☆　地下水検層／希釈率／流量／透水係数　計算シート　☆");
-    print_line(file);
-    for (const std::string& line : sheet_head_items(ds)) print_line(file, line);
+    open_sheet(file, folder + ds.FILE_NAME + CALCULATION_SHEET_EXTENSION,
+               "☆　地下水検層／希釈率／流量／透水係数　計算シート　☆", ds);
     print_line(file, picture("・測 定 間 隔 ：　 ###.## m (流動区間長)", ds.DEPTH_PITCH));
     print_line(file, picture("・塩ビ管 内 径：　 ###.##cm", ds.PIPE_DIAMETER));
     print_line(file, picture("・動 水 勾 配 ：　 ###.## %", ds.HYDRAULIC_GRADIENT));
     for (const char* line : formulas) print_line(file, line);
-    if (times > 0) write_results(ds, times);
+    // The columns are the times the calculation used.
+    if (ds.TIME_CAPTION_COUNT > 0) write_results(ds, ds.TIME_CAPTION_COUNT);
     platform::close_file(file);
 }
 

@@ -18,14 +18,8 @@ using platform::print_line;
 constexpr int file = 1;
 constexpr int short_limit = 132;  // depth points of the longest short-layout table
 
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
 void write_report(const LOGGING_DATA_SET& ds, int section) {
-    const std::string rule = "  " + repeat("―", 29);
+    const std::string rule = "  " + repeated("―", 29);
     print_line(file);
     print_line(file, picture("(#)試錐日報データ(GL-m)", section));
     print_line(file);
@@ -64,9 +58,9 @@ void write_readings(const LOGGING_DATA_SET& ds, int section, int count) {
     table.points = ds.DEPTH_POINTS;
     table.short_limit = short_limit;
     table.heading = half + heading_gap + half;
-    table.rule = repeat("  " + repeat("―", 32), 2);
+    table.rule = repeated("  " + repeated("―", 32), 2);
     table.gap = line_gap;
-    table.dash_entry = [times] { return "    -----  -----" + repeat(" -----", times + 1); };
+    table.dash_entry = [times] { return "    -----  -----" + repeated(" -----", times + 1); };
     table.entry = [&ds, times, &table](int i) {
         if (ds.DEPTHS[i] == 0 && ds.BG_VALUES[i] == 0) return table.dash_entry();
         std::string e = picture("  ####.##", ds.DEPTHS[i]) + picture("####.##", ds.BG_VALUES[i]);
@@ -86,11 +80,7 @@ void write_readings(const LOGGING_DATA_SET& ds, int section, int count) {
 }  // namespace
 
 void K_PRNOUT(const std::string& folder, const LOGGING_DATA_SET& ds) {
-    check_sheet_counts(ds);
-    platform::open_file(file, folder + ds.FILE_NAME + DATA_SHEET_EXTENSION, platform::FileMode::output);
-    print_line(file, "☆　地下水検層／試錐日報　データシート　☆");
-    print_line(file);
-    for (const std::string& line : sheet_head_items(ds)) print_line(file, line);
+    open_sheet(file, folder + ds.FILE_NAME + DATA_SHEET_EXTENSION, "☆　地下水検層／試錐日報　データシート　☆", ds);
     print_line(file, picture("・測 定 間 隔 ：　 ###.## m", ds.DEPTH_PITCH));
     print_line(file, picture("・塩ビ管 内 径：　 ###.##cm", ds.PIPE_DIAMETER));
     print_line(file, picture("・試錐日報日数：　 ### 日", ds.REPORT_DAYS));

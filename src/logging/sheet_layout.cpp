@@ -10,8 +10,32 @@ namespace logging {
 
 using platform::picture;
 
-std::vector<std::string> sheet_head_items(const LOGGING_DATA_SET& ds) {
-    return {
+namespace {
+
+void check_sheet_counts(const LOGGING_DATA_SET& ds) {
+    if (ds.DEPTH_POINTS > MAX_DEPTH_INDEX)
+        platform::fail("測定点数が多すぎます：" + std::to_string(ds.DEPTH_POINTS));
+    if (ds.TIME_COUNT > MAX_TIME_INDEX) platform::fail("測定時間数が多すぎます：" + std::to_string(ds.TIME_COUNT));
+    if (ds.TIME_CAPTION_COUNT > MAX_TIME_INDEX)
+        platform::fail("測定時間数が多すぎます：" + std::to_string(ds.TIME_CAPTION_COUNT));
+    if (ds.REPORT_DAYS > MAX_REPORT_INDEX)
+        platform::fail("試錐日報日数が多すぎます：" + std::to_string(ds.REPORT_DAYS));
+}
+
+}  // namespace
+
+std::string repeated(const std::string& s, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += s;
+    return out;
+}
+
+void open_sheet(int file, const std::string& path, const std::string& title, const LOGGING_DATA_SET& ds) {
+    check_sheet_counts(ds);
+    platform::open_file(file, path, platform::FileMode::output);
+    const std::string lines[] = {
+        title,
+        "",
         picture("・調　 査　 名：&                             &", ds.SURVEY_NAME),
         picture("・孔　 番　 名：&                             &", ds.BOREHOLE_NAME),
         picture("・堀　 進　 長：　 ###.## m", ds.DRILLED_LENGTH),
@@ -21,14 +45,7 @@ std::vector<std::string> sheet_head_items(const LOGGING_DATA_SET& ds) {
         picture("・測 定 点 数 ：　 ### 点", ds.DEPTH_POINTS),
         picture("・測定 時間数 ：　 ### 回", ds.TIME_COUNT),
     };
-}
-
-void check_sheet_counts(const LOGGING_DATA_SET& ds) {
-    if (ds.DEPTH_POINTS > MAX_DEPTH_INDEX)
-        platform::fail("測定点数が多すぎます：" + std::to_string(ds.DEPTH_POINTS));
-    if (ds.TIME_COUNT > MAX_TIME_INDEX) platform::fail("測定時間数が多すぎます：" + std::to_string(ds.TIME_COUNT));
-    if (ds.REPORT_DAYS > MAX_REPORT_INDEX)
-        platform::fail("試錐日報日数が多すぎます：" + std::to_string(ds.REPORT_DAYS));
+    for (const std::string& line : lines) platform::print_line(file, line);
 }
 
 void write_sheet_table(int file, const SheetTable& t) {

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "logging/data_set.h"
 
@@ -14,11 +13,11 @@ namespace logging {
 // on a page at 7 points.
 inline constexpr int SHEET_PAGE_LINES = 95;
 
-// Head lines 3 to 10, the same on both sheets.
-std::vector<std::string> sheet_head_items(const LOGGING_DATA_SET& ds);
+std::string repeated(const std::string& s, int times);
 
-// Fails on counts the arrays cannot hold, before anything is written.
-void check_sheet_counts(const LOGGING_DATA_SET& ds);
+// Opens a sheet for output and writes the ten head lines both sheets share. Counts the
+// arrays cannot hold are refused before anything is written.
+void open_sheet(int file, const std::string& path, const std::string& title, const LOGGING_DATA_SET& ds);
 
 struct SheetTable {
     int points = 0;            // P
