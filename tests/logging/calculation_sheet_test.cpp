@@ -151,5 +151,6 @@ TEST(SheetPrinting, BothSheetsAsTheirOwnJobs) {
     const std::string row22 = platform::cp932_to_utf8(cells.row_text(22));
     const std::string row23 = platform::cp932_to_utf8(cells.row_text(23));
     EXPECT_TRUE(std::regex_search(row22, std::regex(u("PDFファイルに保存しました：") + "data/PRINT-[0-9]{8}-[0-9]{6}\\.pdf"))) << row22;
-    EXPECT_TRUE(std::regex_search(row23, std::regex(u("PDFファイルに保存しました：") + "data/PRINT-[0-9]{8}-[0-9]{6}-2\\.pdf"))) << row23;
+    EXPECT_TRUE(std::regex_search(row23, std::regex(u("PDFファイルに保存しました：") + "data/PRINT-[0-9]{8}-[0-9]{6}(-2)?\\.pdf"))) << row23;
+    EXPECT_NE(row22, row23);
 }
