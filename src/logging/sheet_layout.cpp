@@ -12,14 +12,15 @@ using platform::picture;
 
 namespace {
 
-void check_sheet_counts(const LOGGING_DATA_SET& ds) {
-    if (ds.DEPTH_POINTS > MAX_DEPTH_INDEX)
-        platform::fail("測定点数が多すぎます：" + std::to_string(ds.DEPTH_POINTS));
-    if (ds.TIME_COUNT > MAX_TIME_INDEX) platform::fail("測定時間数が多すぎます：" + std::to_string(ds.TIME_COUNT));
-    if (ds.TIME_CAPTION_COUNT > MAX_TIME_INDEX)
-        platform::fail("測定時間数が多すぎます：" + std::to_string(ds.TIME_CAPTION_COUNT));
-    if (ds.REPORT_DAYS > MAX_REPORT_INDEX)
-        platform::fail("試錐日報日数が多すぎます：" + std::to_string(ds.REPORT_DAYS));
+// The sheet cannot be written from counts beyond the arrays of the data set.
+void check_sheet_counts(const std::string& path, const LOGGING_DATA_SET& ds) {
+    auto refuse = [&](const char* what, int count) {
+        platform::fail(path + " を書けません：" + what + "が多すぎます（" + std::to_string(count) + "）");
+    };
+    if (ds.DEPTH_POINTS > MAX_DEPTH_INDEX) refuse("測定点数", ds.DEPTH_POINTS);
+    if (ds.TIME_COUNT > MAX_TIME_INDEX) refuse("測定時間数", ds.TIME_COUNT);
+    if (ds.TIME_CAPTION_COUNT > MAX_TIME_INDEX) refuse("測定時間数", ds.TIME_CAPTION_COUNT);
+    if (ds.REPORT_DAYS > MAX_REPORT_INDEX) refuse("試錐日報日数", ds.REPORT_DAYS);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ std::string repeated(const std::string& s, int times) {
 }
 
 void open_sheet(int file, const std::string& path, const std::string& title, const LOGGING_DATA_SET& ds) {
-    check_sheet_counts(ds);
+    check_sheet_counts(path, ds);
     platform::open_file(file, path, platform::FileMode::output);
     const std::string lines[] = {
         title,

@@ -111,7 +111,12 @@ TEST(DataSheet, CountsBeyondTheArraysAreRefused) {
     ScratchFolder scratch;
     LOGGING_DATA_SET ds = short_data_set();
     ds.DEPTH_POINTS = 1001;
-    EXPECT_THROW(K_PRNOUT("", ds), platform::Failure);
+    try {
+        K_PRNOUT("", ds);
+        ADD_FAILURE() << "1001 depth points written";
+    } catch (const platform::Failure& f) {
+        EXPECT_NE(std::string(f.what()).find("BH1.prt"), std::string::npos) << f.what();
+    }
     ds.DEPTH_POINTS = 5;
     ds.TIME_COUNT = 8;
     EXPECT_THROW(K_PRNOUT("", ds), platform::Failure);
