@@ -11,6 +11,7 @@
 #include "platform/failure.h"
 #include "platform/text_file.h"
 #include "support/screen_support.h"
+#include "logging/data_file_support.h"
 #include "support/test_support.h"
 
 using namespace logging;
@@ -61,15 +62,6 @@ std::unique_ptr<LOGGING_DATA_SET> named(const std::string& name) {
     auto ds = std::make_unique<LOGGING_DATA_SET>();
     ds->FILE_NAME = name;
     return ds;
-}
-
-std::string failure_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const platform::Failure& f) {
-        return f.what();
-    }
-    return "";
 }
 
 class ImportFile : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/text_file.h"
+#include "logging/data_file_support.h"
 #include "support/test_support.h"
 
 using namespace logging;
@@ -81,15 +82,6 @@ protected:
     NativeFile() { fs::create_directory("D"); }
     ScratchFolder scratch;
 };
-
-std::string failure_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const platform::Failure& f) {
-        return f.what();
-    }
-    return "";
-}
 
 }  // namespace
 
