@@ -8,7 +8,7 @@
 #include "platform/screen.h"
 #include "toolkit/data_file_pickers.h"
 #include "toolkit/file_lookup.h"
-#include "toolkit/key_wait.h"
+#include "toolkit/form_screen.h"
 #include "toolkit/table_selector.h"
 
 namespace logging {
@@ -41,17 +41,6 @@ std::vector<LoggingFile> logging_files(const std::string& folder) {
     return files;
 }
 
-// A refused pick, as the input screens refuse what they cannot take.
-void refuse(const std::string& message) {
-    auto& s = platform::screen();
-    s.cls();
-    s.color(7);
-    s.print("");
-    s.print("");
-    s.print(message + " <hit anykey!!>");
-    toolkit::STOPKEY();
-}
-
 const std::vector<std::string> headers{"", "     ファイル ", "    日", "    時"};
 const std::vector<std::string> formats{"", "    &             &", " &         &", " &         &"};
 
@@ -81,9 +70,9 @@ void FSELECT_TAV(const std::string& title, const std::string& folder, std::strin
         }
         const LoggingFile& file = files[static_cast<std::size_t>(row) - 1];
         if (file.base_name.size() > MAX_FILE_NAME_BYTES) {
-            refuse("ファイル名が長すぎます（" + std::to_string(MAX_FILE_NAME_BYTES) + " バイトまで）");
+            toolkit::refuse({"ファイル名が長すぎます（" + std::to_string(MAX_FILE_NAME_BYTES) + " バイトまで） <hit anykey!!>"});
         } else if (!platform::is_plain_file_name(file.base_name)) {
-            refuse("このファイル名は使えません");
+            toolkit::refuse({"このファイル名は使えません <hit anykey!!>"});
         } else {
             chosen = platform::trim(file.shown);
             return;
