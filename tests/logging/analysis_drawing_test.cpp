@@ -428,3 +428,43 @@ TEST_F(AnalysisDrawing, PrinterSpoolHoldsTheDrawing) {
     EXPECT_NE(spool.find("\"凡    例\""), std::string::npos);
     EXPECT_NE(spool.find("\"GL- 3.5m\""), std::string::npos);
 }
+
+namespace {
+
+int run(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+// ezdxf, an independent reader, loads each drawing written as DXF and audits it with no
+// errors and no fixes; its texts decode from CP932 to the Japanese the drawing wrote.
+TEST_F(AnalysisDrawing, DxfDrawingsLoadInEzdxf) {
+    const char* source = std::getenv("TAVRO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    for (int form = 1; form <= 6; ++form) {
+        SCOPED_TRACE(form);
+        LoggingSampleShape shape;
+        shape.output_form = form == 6 ? 1 : form;
+        shape.times = form == 3 ? 4 : 7;
+        shape.method = "DXF";
+        const auto ds = logging_sample(shape);
+        std::string texts;
+        {
+            plot::PlotCallLog log;
+            testing_support::framed_drawing(ds, form == 6, "DXF");
+            for (const auto& call : log.calls()) {
+                if (call.name == "P_KANJI") texts += platform::cp932_to_utf8(call.text) + "\n";
+                if (call.name == "P_FNUM") texts += plot::formatted_number(call.text, call.numbers[5]) + "\n";
+            }
+        }
+        testing_support::write_bytes("texts.txt", texts);
+        const std::string drawing = ds.FILE_NAME + "_Tavro" + std::to_string(form) + ".dxf";
+        ASSERT_TRUE(std::filesystem::exists(folder_.path() / drawing));
+        EXPECT_EQ(run("/usr/bin/python3 '" + std::string(source) + "/tests/logging/check_dxf_drawing.py' '" +
+                      (folder_.path() / drawing).string() + "' '" + (folder_.path() / "texts.txt").string() + "'"),
+                  0)
+            << "ezdxf reported problems (see output above)";
+    }
+}
