@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include "drawing_expectations.h"
 #include "drawing_fixture.h"
@@ -429,15 +428,6 @@ TEST_F(AnalysisDrawing, PrinterSpoolHoldsTheDrawing) {
     EXPECT_NE(spool.find("\"GL- 3.5m\""), std::string::npos);
 }
 
-namespace {
-
-int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
-
 // ezdxf, an independent reader, loads each drawing written as DXF and audits it with no
 // errors and no fixes; its texts decode from CP932 to the Japanese the drawing wrote.
 TEST_F(AnalysisDrawing, DxfDrawingsLoadInEzdxf) {
@@ -462,7 +452,7 @@ TEST_F(AnalysisDrawing, DxfDrawingsLoadInEzdxf) {
         testing_support::write_bytes("texts.txt", texts);
         const std::string drawing = ds.FILE_NAME + "_Tavro" + std::to_string(form) + ".dxf";
         ASSERT_TRUE(std::filesystem::exists(folder_.path() / drawing));
-        EXPECT_EQ(run("/usr/bin/python3 '" + std::string(source) + "/tests/logging/check_dxf_drawing.py' '" +
+        EXPECT_EQ(testing_support::run_command("/usr/bin/python3 '" + std::string(source) + "/tests/logging/check_dxf_drawing.py' '" +
                       (folder_.path() / drawing).string() + "' '" + (folder_.path() / "texts.txt").string() + "'"),
                   0)
             << "ezdxf reported problems (see output above)";
