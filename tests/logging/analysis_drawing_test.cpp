@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -445,8 +446,13 @@ TEST_F(AnalysisDrawing, DxfDrawingsLoadInEzdxf) {
             plot::PlotCallLog log;
             testing_support::framed_drawing(ds, form == 6, "DXF");
             for (const auto& call : log.calls()) {
-                if (call.name == "P_KANJI") texts += platform::cp932_to_utf8(call.text) + "\n";
-                if (call.name == "P_FNUM") texts += plot::formatted_number(call.text, call.numbers[5]) + "\n";
+                std::string text;
+                if (call.name == "P_KANJI") text = platform::cp932_to_utf8(call.text);
+                else if (call.name == "P_FNUM") text = plot::formatted_number(call.text, call.numbers[5]);
+                else continue;
+                char at[64];
+                std::snprintf(at, sizeof at, "%.4f\t%.4f\t", call.numbers[0], call.numbers[1]);
+                texts += at + text + "\n";
             }
         }
         testing_support::write_bytes("texts.txt", texts);

@@ -5,7 +5,8 @@
 # every DXF file gives its two dictionaries and the line style of the OBJECTS section their
 # owner only inside the reactor list; ezdxf supplies the owner (fix 202) for those three
 # objects alone, and that is no fault of a drawing.
-# Usage: check_dxf_drawing.py DRAWING.dxf TEXTS.txt (UTF-8, one expected text a line).
+# Usage: check_dxf_drawing.py DRAWING.dxf TEXTS.txt (UTF-8, one expected text a line:
+# x, y and the text, separated by tabs).
 # Exits 0 when all is well, 1 with the problems listed.
 import sys
 
@@ -44,16 +45,15 @@ def main(path, texts_path):
     if len(frames) != 1:
         problems.append("%d frame polylines (6,21)-(290,185)" % len(frames))
 
-    got = [e.dxf.text for e in entities if e.dxftype() == "TEXT"]
+    got = [(e.dxf.text, tuple(e.dxf.insert)[:2]) for e in entities if e.dxftype() == "TEXT"]
     with open(texts_path, encoding="utf-8") as f:
-        wanted = f.read().split("\n")[:-1]
-    if got != wanted:
-        for i, (g, w) in enumerate(zip(got, wanted)):
-            if g != w:
-                problems.append("text %d: got %r, expected %r" % (i, g, w))
-                break
-        if len(got) != len(wanted):
-            problems.append("%d texts, %d expected" % (len(got), len(wanted)))
+        wanted = [line.split("\t", 2) for line in f.read().split("\n")[:-1]]
+    for i, ((text, (x, y)), (wx, wy, wtext)) in enumerate(zip(got, wanted)):
+        if text != wtext or abs(x - float(wx)) > 1e-3 or abs(y - float(wy)) > 1e-3:
+            problems.append("text %d: got %r at (%g, %g), expected %r at (%s, %s)" % (i, text, x, y, wtext, wx, wy))
+            break
+    if len(got) != len(wanted):
+        problems.append("%d texts, %d expected" % (len(got), len(wanted)))
 
     for p in problems:
         print(p)
