@@ -30,15 +30,23 @@ protected:
     }
     ~DrawingTest() override {
         platform::abandon_all_files();
-        common::PLOT_DEV.clear();
-        common::PLOT_AXIS.clear();
-        common::DRAW_FOLDER.clear();
-        common::DRAW_NAME.clear();
-        common::DRAW_TITLE.clear();
-        common::DRAW_DATE.clear();
-        common::DRAW_NOTE.clear();
-        common::DRAW_AUTHOR.clear();
-        common::PEN_GROUP = 0;
+        common::PLOT_DEV = saved_.dev;
+        common::PLOT_AXIS = saved_.axis;
+        common::SCREEN_BASE = saved_.screen_base;
+        common::PEN_GROUP = saved_.pen_group;
+        common::DRAW_FOLDER = saved_.folder;
+        common::DRAW_NAME = saved_.name;
+        common::DRAW_TITLE = saved_.title;
+        common::DRAW_DATE = saved_.date;
+        common::DRAW_NOTE = saved_.note;
+        common::DRAW_AUTHOR = saved_.author;
+        plot::PAPER_W = saved_.paper_w;
+        plot::PAPER_SCALE = saved_.paper_scale;
+        plot::DOT_PER_MM = saved_.dot_per_mm;
+        plot::MM_PER_DOT = saved_.mm_per_dot;
+        plot::XDF_OFFX = saved_.xdf_offx;
+        plot::XDF_OFFY = saved_.xdf_offy;
+        plot::XDF_RATIO = saved_.xdf_ratio;
     }
 
     // The calls of one framed drawing on `device`.
@@ -49,6 +57,16 @@ protected:
         return log.calls();
     }
 
+    // The program-wide plot settings a drawing changes, put back afterwards.
+    struct Saved {
+        std::string dev = common::PLOT_DEV, axis = common::PLOT_AXIS;
+        int screen_base = common::SCREEN_BASE, pen_group = common::PEN_GROUP;
+        std::string folder = common::DRAW_FOLDER, name = common::DRAW_NAME, title = common::DRAW_TITLE,
+                    date = common::DRAW_DATE, note = common::DRAW_NOTE, author = common::DRAW_AUTHOR;
+        float paper_w = plot::PAPER_W, paper_scale = plot::PAPER_SCALE, dot_per_mm = plot::DOT_PER_MM,
+              mm_per_dot = plot::MM_PER_DOT, xdf_offx = plot::XDF_OFFX, xdf_offy = plot::XDF_OFFY,
+              xdf_ratio = plot::XDF_RATIO;
+    } saved_;
     testing_support::ScratchFolder folder_;
 };
 
