@@ -51,7 +51,10 @@ void DRAW_FRAME(const std::string& folder, const LOGGING_DATA_SET& ds, DrawingCo
     const char* const depth[] = {"深", "度", "ｍ"};
     column_heading(ctx, ctx.DEPTH_LEFT, depth, drops, 3);
 
-    if (ctx.DRAWING_NUMBER == 1) draw_columnar_section(folder, ds, ctx);
+    if (ctx.DRAWING_NUMBER == 1)
+        DRAW_COLUMNAR_SECTION(folder, ds.FILE_NAME,
+                              ColumnarLayout{ctx.PATTERN_LEFT, ctx.PATTERN_RIGHT, ctx.GEOLOGY_LEFT, ctx.GEOLOGY_RIGHT,
+                                             ctx.DEPTH_TOP_Y, ctx.MM_PER_METRE});
     P_PEN(2);
 }
 

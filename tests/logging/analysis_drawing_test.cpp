@@ -411,7 +411,10 @@ TEST_F(AnalysisDrawing, PrinterSpoolHoldsTheDrawing) {
     auto ds = logging_sample(shape);
     std::string spool;
     testing_support::framed_drawing(ds, false, "PRINTER",
-                                    [&] { spool = testing_support::read_bytes(plot::GRAPH_SPOOL_FILE); });
+                                    [&] {
+                                        plot::flush_spool_file();
+                                        spool = testing_support::read_bytes(plot::GRAPH_SPOOL_FILE);
+                                    });
     const auto lines = testing_support::crlf_lines(spool);
     int texts = 0, pens = 0;
     for (std::size_t i = 1; i + 4 < lines.size(); i += 5) {
@@ -463,4 +466,25 @@ TEST_F(AnalysisDrawing, DxfDrawingsLoadInEzdxf) {
                   0)
             << "ezdxf reported problems (see output above)";
     }
+}
+
+// The first drawing shows the columnar section of the borehole log file that names the
+// data set, inside its frame step; the enlarged drawing leaves the section columns empty.
+TEST_F(AnalysisDrawing, ColumnarSectionOnlyInTheFirstDrawing) {
+    testing_support::write_bytes("site.BOR", "\"BORING LOG\"\r\n\"v2\"\r\n1,2,1/0,4,5\r\n1,2,3,4,5,6,7,8\r\n"
+                                             "\"\",\"bh-1\",\"\",\"\",e,f\r\na,b\r\nz\r\n9,\"砂\",2,x,,\r\n");
+    const auto ds = logging_sample();
+    const auto section_box = [](const std::vector<plot::PlotCall>& calls) {
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const auto& n = calls[i].numbers;
+            if (calls[i].name == "P_BOX" && n[0] == 6 && n[1] == 171 && n[2] == 14 && n[3] == 126) return int(i);
+        }
+        return -1;
+    };
+    const auto first = recorded(ds, false);
+    const int at = section_box(first);
+    ASSERT_GT(at, 0) << "no layer box of 0..9 m on the 30 m scale";
+    EXPECT_EQ(first[13].text, "ｍ");  // the frame's last heading comes before the section
+    EXPECT_GT(at, 13);
+    EXPECT_EQ(section_box(recorded(ds, true)), -1);
 }
