@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "logging/drawing_steps.h"
+#include "logging/flow_calculation.h"
 #include "plot/marks.h"
 #include "plot/primitives.h"
 #include "plot/text.h"
@@ -18,13 +19,10 @@ namespace {
 constexpr float MARK_SIZE = 0.8f;
 constexpr float MARK_SPACING = 1.5f;  // mm of depth between spaced markers, exceeded
 
-// Dilution rate S in % of a reading rho against the 0-minute reading rho0 and the
-// background rho_w; at least -15.
 float dilution_rate(float rho0, float rho, float rho_w) {
-    if (rho == 0 || rho_w == 0) return 0;
-    if (rho0 == rho_w) return 100;
-    const float ratio = static_cast<float>((1.0 - double(rho0) / rho) / (1.0 - double(rho0) / rho_w));
-    return std::max(static_cast<float>(double(ratio) * 100), -15.0f);
+    float s = 0;
+    KISHAKU(rho0, rho, rho_w, s);
+    return s;
 }
 
 int curve_count(const LOGGING_DATA_SET& ds) { return std::clamp(ds.TIME_CAPTION_COUNT, 0, MAX_TIME_INDEX); }
