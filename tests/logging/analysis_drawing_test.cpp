@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -408,28 +409,31 @@ TEST_F(AnalysisDrawing, DilutionMarkersSpacedAcrossCurves) {
 TEST_F(AnalysisDrawing, PrinterSpoolHoldsTheDrawing) {
     LoggingSampleShape shape;
     shape.method = "PRINTER";
-    auto ds = logging_sample(shape);
-    std::string spool;
-    testing_support::framed_drawing(ds, false, "PRINTER",
-                                    [&] {
-                                        plot::flush_spool_file();
-                                        spool = testing_support::read_bytes(plot::GRAPH_SPOOL_FILE);
-                                    });
-    const auto lines = testing_support::crlf_lines(spool);
-    int texts = 0, pens = 0;
-    for (std::size_t i = 1; i + 4 < lines.size(); i += 5) {
-        if (lines[i] == "\"M\"") ++texts;
-        if (lines[i] == "\"P\"") ++pens;
+    const auto ds = logging_sample(shape);
+    std::vector<plot::GRAPH_SPOOL_RECORD> records;
+    testing_support::framed_drawing(ds, false, "PRINTER", [&] {
+        plot::open_spool_input(2);
+        for (plot::GRAPH_SPOOL_RECORD r; plot::read_spool_record(2, r);) records.push_back(r);
+        platform::close_file(2);
+    });
+    // Texts in their order and places, pen weights in theirs.
+    std::vector<std::string> texts, want_texts;
+    std::vector<float> weights, want_weights;
+    for (const auto& r : records) {
+        if (r.SPOOL_KIND == "M")
+            texts.push_back(platform::single_text(r.SPOOL_X1) + platform::single_text(r.SPOOL_Y1) + " " + r.SPOOL_TEXT);
+        if (r.SPOOL_KIND == "P") weights.push_back(r.SPOOL_PEN_WIDTH);
     }
-    int want_texts = 0, want_pens = 0;
     for (const auto& call : expected_first_drawing(ds, true)) {
-        want_texts += call.name == "P_KANJI";
-        want_pens += call.name == "P_PEN";
+        if (call.name == "P_KANJI")
+            want_texts.push_back(platform::single_text(call.numbers[0]) + platform::single_text(call.numbers[1]) +
+                                 " " + call.text);
+        if (call.name == "P_PEN") want_weights.push_back(call.numbers[0]);
     }
     EXPECT_EQ(texts, want_texts);
-    EXPECT_EQ(pens, want_pens);
-    EXPECT_NE(spool.find("\"凡    例\""), std::string::npos);
-    EXPECT_NE(spool.find("\"GL- 3.5m\""), std::string::npos);
+    EXPECT_EQ(weights, want_weights);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), " 212 209 凡    例"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), " 93 194 GL- 3.5m"), texts.end());
 }
 
 // ezdxf, an independent reader, loads each drawing written as DXF and audits it with no
