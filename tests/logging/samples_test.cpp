@@ -10,6 +10,10 @@
 
 #include "common/globals.h"
 #include "logging/columnar_section.h"
+#include "logging/flow_calculation.h"
+#include "logging/import_file.h"
+#include "logging/native_file.h"
+#include "platform/cp932.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
 #include "platform/text_file.h"
@@ -40,6 +44,12 @@ protected:
     ~SamplesTest() override { platform::abandon_all_files(); }
 
     std::string bytes(const std::string& name) const { return read_bytes(folder_ + name); }
+    LOGGING_DATA_SET load(const std::string& name, void (*reader)(const std::string&, LOGGING_DATA_SET&)) const {
+        LOGGING_DATA_SET ds;
+        ds.FILE_NAME = name;
+        reader(folder_, ds);
+        return ds;
+    }
 
     testing_support::ScratchFolder scratch_;
     std::string folder_;
@@ -98,8 +108,7 @@ TEST_F(SamplesTest, NativeFileHasTheDataFileLayout) {
     }
 }
 
-TEST_F(SamplesTest, ImportFileIsTheSameLoggingInTheFieldLoggersLayout) {
-    const std::vector<std::string> native = crlf_lines(bytes(std::string(NATIVE) + ".TVZ"));
+TEST_F(SamplesTest, ImportFileHasTheFieldLoggersLayout) {
     const std::vector<std::string> lines = crlf_lines(bytes(std::string(IMPORT) + ".TVN"));
     constexpr int R = 14, N = DEPTH_POINTS;
     ASSERT_EQ(lines.size(), std::size_t(1 + R + R * N + 1));
@@ -108,37 +117,115 @@ TEST_F(SamplesTest, ImportFileIsTheSameLoggingInTheFieldLoggersLayout) {
                                                "作業前水位(GL-m)", "深度(GL-m)", "ＢＧ(kΩ)", "0", "5", "10",
                                                "水温(℃)", "20", "30", "60"};
     for (int r = 1; r <= R; ++r) EXPECT_EQ(lines[r], captions[r - 1]);
+    // One value a line, row by row: the report rows have four days and "--" for no value.
     auto value = [&](int r, int c) { return lines[R + (r - 1) * N + c]; };
-
-    // Report rows: the days of the native file, then "--" for no value.
-    const char* const dates[] = {"7/12", "7/15", "7/16", "7/17"};
-    for (int c = 1; c <= N; ++c) {
-        SCOPED_TRACE(c);
-        if (c > REPORT_DAYS) {
-            for (int r = 1; r <= 5; ++r) EXPECT_EQ(value(r, c), "--");
-            continue;
+    for (int r = 1; r <= R; ++r)
+        for (int c = 1; c <= N; ++c) {
+            const std::string v = value(r, c);
+            if (r <= 5 && c > REPORT_DAYS) EXPECT_EQ(v, "--");
+            else if (r > 1)  // numbers with two decimals, the water temperature with one
+                EXPECT_EQ(v, platform::trim(platform::picture(r == 11 ? "####.#" : "####.##", platform::val_single(v))))
+                    << r << " " << c;
         }
-        EXPECT_EQ(value(1, c), dates[c - 1]);
-        const std::string& day = native[8 + TIME_COUNT + 3 + DEPTH_POINTS + c - 1];
-        const float casing = platform::val_single(day.substr(10, 9)), boring = platform::val_single(day.substr(19, 9));
-        EXPECT_EQ(platform::val_single(value(2, c)), boring);
-        EXPECT_EQ(platform::val_single(value(3, c)), casing);
-        EXPECT_EQ(platform::val_single(value(4, c)), platform::val_single(day.substr(28, 9)));
-        EXPECT_EQ(platform::val_single(value(5, c)), platform::val_single(day.substr(37, 9)));
-    }
-    // Column c holds depth index c, the deepest point first: the native file's rows upside down.
-    const int rows_of_columns[] = {6, 7, 8, 9, 10, 12, 13, 14};
-    for (int c = 1; c <= N; ++c) {
-        const std::string& row = native[8 + TIME_COUNT + 3 + (N - c)];
-        for (int k = 0; k < 8; ++k) {
-            SCOPED_TRACE(std::to_string(c) + " " + std::to_string(k));
-            EXPECT_EQ(platform::picture(" ####.##", platform::val_single(value(rows_of_columns[k], c))),
-                      row.substr(8 * std::size_t(k), 8));
-        }
-    }
+    EXPECT_EQ(value(1, 2), "7/15");
+    EXPECT_EQ(value(4, 2), "999.00");
+    EXPECT_EQ(value(6, 1), "14.75");  // logged from the bottom up
+    EXPECT_EQ(value(6, N), "5.00");
     EXPECT_EQ(lines.back(),
               "\"TVLOG Ver.3.1\",\"桜台地区\",\"地下水調査業務\",\"No.1\",\"2024/ 7/18\","
               "\"山田　太郎/ 2.35/ 4/ 1/ 0/ 20/ 2\",20.00,4,5.00,40");
+}
+
+TEST_F(SamplesTest, NativeFileLoadsAndSavesBackUnchanged) {
+    LOGGING_DATA_SET ds = load(NATIVE, K_FILEIN2);
+    EXPECT_EQ(ds.SURVEY_NAME, "桜台地区地下水調査業務");
+    EXPECT_EQ(ds.BOREHOLE_NAME, "No.1");
+    EXPECT_EQ(ds.LOGGING_DATE, "2024/ 7/18");
+    EXPECT_EQ(ds.PACKED_SETTINGS, "山田　太郎/ 2.35/ 4/ 1/ 0/ 20/ 2");
+    EXPECT_EQ(ds.COMPANY_NAME, "桜台地質コンサルタント株式会社");
+    EXPECT_EQ(ds.TIME_COUNT, TIME_COUNT);
+    EXPECT_EQ(ds.DEPTH_POINTS, DEPTH_POINTS);
+    EXPECT_EQ(ds.REPORT_DAYS, REPORT_DAYS);
+    EXPECT_EQ(ds.FIRST_DEPTH, 5);
+    EXPECT_EQ(ds.LAST_DEPTH, 14.75f);
+    EXPECT_EQ(ds.DEPTH_PITCH, 0.25f);
+    EXPECT_EQ(ds.DRILLED_LENGTH, 20);
+    EXPECT_EQ(ds.COLOUR_MODE, 1);
+    EXPECT_EQ(ds.OUTPUT_FORM, 1);
+    const std::vector<std::string> captions(ds.TIME_CAPTIONS.begin(), ds.TIME_CAPTIONS.begin() + TIME_COUNT + 1);
+    EXPECT_EQ(captions, (std::vector<std::string>{"0", "5", "10", "20", "30", "60"}));
+    EXPECT_EQ(ds.TIME_T1, 5);
+    EXPECT_EQ(ds.TIME_T2, 10);
+    // Index 40 is the first row of the file (5 m), index 1 the last (14.75 m).
+    EXPECT_EQ(ds.DEPTHS[40], 5);
+    EXPECT_EQ(ds.DEPTHS[1], 14.75f);
+    EXPECT_EQ(ds.DEPTHS[24], 9);
+    EXPECT_FLOAT_EQ(ds.BG_VALUES[24], 19.05f);
+    const float at_9m[] = {2.33f, 3.20f, 4.32f, 7.26f, 10.74f, 17.58f};
+    for (int k = 0; k <= TIME_COUNT; ++k) EXPECT_FLOAT_EQ(ds.READINGS[24][k], at_9m[k]) << k;
+    EXPECT_EQ(ds.REPORT_DATES[2], "7/15");
+    EXPECT_EQ(ds.REPORT_CASING_DEPTHS[2], 3);
+    EXPECT_EQ(ds.REPORT_BORING_DEPTHS[2], 11);
+    EXPECT_EQ(ds.REPORT_LEVELS_AFTER[2], NO_WATER);
+    EXPECT_FLOAT_EQ(ds.REPORT_LEVELS_BEFORE[2], 2.52f);
+
+    // A pass without edits saves the very same bytes.
+    fs::create_directory(scratch_.path() / "again");
+    K_FILEOUT(scratch_.path().string() + "/again/", ds);
+    EXPECT_EQ(read_bytes(scratch_.path().string() + "/again/SAKURA-1.TVZ"), bytes("SAKURA-1.TVZ"));
+}
+
+TEST_F(SamplesTest, ImportFileHoldsTheNativeFilesLogging) {
+    const LOGGING_DATA_SET native = load(NATIVE, K_FILEIN2);
+    const LOGGING_DATA_SET ds = load(IMPORT, K_FILEIN);
+    EXPECT_EQ(ds.SURVEY_NAME, native.SURVEY_NAME);
+    EXPECT_EQ(ds.BOREHOLE_NAME, native.BOREHOLE_NAME);
+    EXPECT_EQ(ds.LOGGING_DATE, native.LOGGING_DATE);
+    EXPECT_EQ(ds.PACKED_SETTINGS, native.PACKED_SETTINGS);
+    EXPECT_EQ(ds.DRILLED_LENGTH, native.DRILLED_LENGTH);
+    EXPECT_EQ(ds.REPORT_DAYS, native.REPORT_DAYS);
+    EXPECT_EQ(ds.FIRST_DEPTH, native.FIRST_DEPTH);
+    EXPECT_EQ(ds.DEPTH_POINTS, native.DEPTH_POINTS);
+    EXPECT_EQ(ds.TIME_T1, 5);
+    EXPECT_EQ(ds.TIME_T2, 10);
+    for (int k = 1; k <= TIME_COUNT; ++k) EXPECT_EQ(ds.TIME_CAPTIONS[k], native.TIME_CAPTIONS[k]);
+    EXPECT_EQ(ds.TIME_CAPTIONS[6], "");
+    for (int i = 1; i <= DEPTH_POINTS; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ds.DEPTHS[i], native.DEPTHS[i]);
+        EXPECT_EQ(ds.BG_VALUES[i], native.BG_VALUES[i]);
+        for (int k = 0; k <= TIME_COUNT; ++k) EXPECT_EQ(ds.READINGS[i][k], native.READINGS[i][k]);
+    }
+    for (int d = 1; d <= REPORT_DAYS; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(ds.REPORT_DATES[d], native.REPORT_DATES[d]);
+        EXPECT_EQ(ds.REPORT_BORING_DEPTHS[d], native.REPORT_BORING_DEPTHS[d]);
+        EXPECT_EQ(ds.REPORT_CASING_DEPTHS[d], native.REPORT_CASING_DEPTHS[d]);
+        EXPECT_EQ(ds.REPORT_LEVELS_AFTER[d], native.REPORT_LEVELS_AFTER[d]);
+        EXPECT_EQ(ds.REPORT_LEVELS_BEFORE[d], native.REPORT_LEVELS_BEFORE[d]);
+    }
+}
+
+TEST_F(SamplesTest, PermeableZonesFlowAndTightOnesHardly) {
+    LOGGING_DATA_SET ds = load(NATIVE, K_FILEIN2);
+    ds.HYDRAULIC_GRADIENT = 1;  // as its settings unpack
+    ds.TIME_CAPTION_COUNT = TIME_COUNT;
+    for (int method : {1, 2, 3}) {
+        SCOPED_TRACE(method);
+        ds.FLOW_METHOD = method;
+        QCALC_1(folder_, ds);
+        EXPECT_NEAR(ds.MAX_FLOW, 23.4, 0.5);  // cc/min
+        EXPECT_EQ(ds.FLOWS[24], ds.MAX_FLOW);  // at 9 m, in the sandy gravel
+        for (float depth : {5.5f, 8.75f, 9.5f, 12.5f, 12.75f}) {
+            const int i = 1 + int((14.75f - depth) / 0.25f);
+            EXPECT_GT(ds.FLOWS[i], 4) << depth;
+        }
+        for (float depth : {7.0f, 7.5f, 11.0f, 11.5f, 14.0f, 14.75f}) {
+            const int i = 1 + int((14.75f - depth) / 0.25f);
+            EXPECT_GT(ds.FLOWS[i], 0) << depth;
+            EXPECT_LT(ds.FLOWS[i], 0.3) << depth;
+        }
+    }
 }
 
 // The spooled primitives of one kind.
