@@ -24,10 +24,10 @@ const std::string report_days_label = "試錐日報日数";
     platform::fail("保存できません: " + path + ": " + reason);
 }
 
-void check_count(const std::string& path, int value, const std::string& label, int highest) {
-    if (value < 0 || value > highest)
-        refuse_save(path, label + " " + std::to_string(value) + " は 0～" + std::to_string(highest) +
-                              " の範囲にありません");
+void check_count(const std::string& path, int value, const std::string& label, int lowest, int highest) {
+    if (value < lowest || value > highest)
+        refuse_save(path, label + " " + std::to_string(value) + " は " + std::to_string(lowest) + "～" +
+                              std::to_string(highest) + " の範囲にありません");
 }
 
 // A quote would end the item early and a line end would split its record.
@@ -66,9 +66,10 @@ std::string header_lines(const LOGGING_DATA_SET& ds) {
 }
 
 std::string file_text(const std::string& path, const LOGGING_DATA_SET& ds) {
-    check_count(path, ds.TIME_COUNT, time_count_label, MAX_TIME_INDEX);
-    check_count(path, ds.DEPTH_POINTS, depth_points_label, MAX_SCREEN_DEPTHS);
-    check_count(path, ds.REPORT_DAYS, report_days_label, MAX_REPORT_DAYS);
+    check_count(path, ds.TIME_COUNT, time_count_label, 0, MAX_TIME_INDEX);
+    check_count(path, ds.DEPTH_POINTS, depth_points_label, 0, MAX_SCREEN_DEPTHS);
+    // The header screen lets 0 or less days pass: no report rows.
+    check_count(path, ds.REPORT_DAYS, report_days_label, INTEGER_MIN, MAX_REPORT_DAYS);
     for (const std::string* text : {&ds.SURVEY_NAME, &ds.BOREHOLE_NAME, &ds.PACKED_SETTINGS, &ds.COMPANY_NAME,
                                     &ds.COMPANY_INFO, &ds.LOGGING_DATE})
         check_text(path, *text);
@@ -142,7 +143,7 @@ void K_FILEIN2(const std::string& folder, LOGGING_DATA_SET& ds) {
         in.LAST_DEPTH = number("入力最終深度");
         in.FIRST_DEPTH = number("入力初期深度");
         in.DEPTH_PITCH = number("測定間隔");
-        in.REPORT_DAYS = whole(report_days_label, 0, MAX_REPORT_DAYS);
+        in.REPORT_DAYS = whole(report_days_label, INTEGER_MIN, MAX_REPORT_DAYS);
         in.DRILLED_LENGTH = number("堀進長");
         in.PACKED_SETTINGS = input_text(n);
         in.COMPANY_NAME = input_text(n);

@@ -156,6 +156,19 @@ TEST_F(ImportFile, FewerRowsLeaveTheLaterTimesAlone) {
     }
 }
 
+// The header screen lets a report-day count of 0 or less pass, as the native file keeps it.
+TEST_F(ImportFile, ANegativeReportDayCountIsTaken) {
+    std::vector<std::string> lines{"8,1"};
+    for (int r = 1; r <= 8; ++r) lines.push_back("c" + std::to_string(r));
+    for (int r = 1; r <= 8; ++r) lines.push_back(std::to_string(r));
+    lines.push_back(",s,,b,d,p,1,-1,2,1");
+    write_bytes("D/R.TVN", crlf(lines));
+    auto ds = named("R");
+    K_FILEIN("D/", *ds);
+    EXPECT_EQ(ds->REPORT_DAYS, -1);
+    EXPECT_EQ(ds->DEPTH_POINTS, 1);
+}
+
 TEST_F(ImportFile, AMalformedFileIsRefusedNamingFileAndLineAndChangesNothing) {
     const auto good = sample_lines();
     auto with = [&](std::size_t line, const std::string& text) {

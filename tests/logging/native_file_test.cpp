@@ -177,6 +177,25 @@ TEST_F(NativeFile, WithoutTimesTheFileHasNoCaptionsOrDepthRows) {
     EXPECT_EQ(crlf_lines(read_bytes("D/SMALL.TVZ")).size(), 8u);
 }
 
+// The header screen lets a report-day count of 0 or less pass: such a data set is saved
+// with its count and no report rows, and reads back as it was.
+TEST_F(NativeFile, ANegativeReportDayCountIsKeptWithoutReportRows) {
+    auto ds = sample(false);
+    ds->TIME_COUNT = 0;
+    ds->REPORT_DAYS = -2;
+    K_FILEOUT("D/", *ds);
+    const auto lines = crlf_lines(read_bytes("D/SMALL.TVZ"));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[2], "\"-2\",\" 12.5\",\"山田/ 2.5/ 4/ 1/ 0/ 10/ 2\"");
+
+    auto in = std::make_unique<LOGGING_DATA_SET>();
+    in->FILE_NAME = "SMALL";
+    in->REPORT_DATES[1] = "kept";
+    K_FILEIN2("D/", *in);
+    EXPECT_EQ(in->REPORT_DAYS, -2);
+    EXPECT_EQ(in->REPORT_DATES[1], "kept");
+}
+
 TEST_F(NativeFile, SavingReplacesTheImportFileOfTheSameNameOnly) {
     auto ds = sample(false);
     ds->FILE_NAME = "abc";
