@@ -65,7 +65,8 @@ void write_results(const LOGGING_DATA_SET& ds, int times) {
     std::string half = "   深度(m)";
     for (int k = 1; k <= times; ++k) half += picture("####分", platform::val(ds.TIME_CAPTIONS[k]));
     half += "　Ｑ　　　Ｋ　";
-    const int g = 66 - static_cast<int>(half.size());
+    // From the fields' width: a time too wide for its field widens the heading line only.
+    const int g = 66 - (24 + 6 * times);
 
     SheetTable table;
     table.points = ds.DEPTH_POINTS;

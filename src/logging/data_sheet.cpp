@@ -50,7 +50,8 @@ void write_readings(const LOGGING_DATA_SET& ds, int section, int count) {
     const int times = ds.TIME_COUNT;
     std::string half = "   深度(m)  B.G.    0分";
     for (int k = 1; k <= times; ++k) half += picture("####分", platform::val(ds.TIME_CAPTIONS[k]));
-    const int g = 66 - static_cast<int>(half.size());
+    // From the fields' width: a time too wide for its field widens the heading line only.
+    const int g = 66 - (23 + 6 * times);
     const std::string line_gap(g > 0 ? static_cast<std::size_t>(g) : 0, ' ');
     const std::string heading_gap(g > 0 ? static_cast<std::size_t>(g - 1) : 0, ' ');
 

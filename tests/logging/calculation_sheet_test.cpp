@@ -95,6 +95,20 @@ TEST(CalculationSheet, RightHalfInColumn67) {
     }
 }
 
+// A time too wide for its heading field widens the column-header line only: the table
+// lines keep their right half in column 67.
+TEST(CalculationSheet, AnOverflowingTimeWidensOnlyTheHeading) {
+    ScratchFolder scratch;
+    LOGGING_DATA_SET ds = short_data_set();
+    ds.TIME_CAPTIONS[3] = "12345";
+    K_PRNOT2("", ds);
+    const auto lines = sheet_lines("BH1.tcl");
+    const std::string half = "   深度(m)  10分  20分% 12345分　Ｑ　　　Ｋ　";
+    EXPECT_EQ(lines[35], half + std::string(24, ' ') + half);
+    EXPECT_EQ(lines[37].size(), 2u * 42 + 24);
+    EXPECT_EQ(lines[37].substr(66, 9), "    10.50");
+}
+
 TEST(CalculationSheet, LayoutBoundaries) {
     struct Case { int points; std::size_t table_lines; bool closing_rule; int headings; };
     const Case cases[] = {{118, 59, true, 1}, {119, 60, true, 2}, {123, 62, true, 2},

@@ -81,6 +81,20 @@ TEST(DataSheet, RightHalfInColumn66) {
     }
 }
 
+// A time too wide for its heading field widens the column-header line only: the table
+// lines keep their right half in column 66.
+TEST(DataSheet, AnOverflowingTimeWidensOnlyTheHeading) {
+    ScratchFolder scratch;
+    LOGGING_DATA_SET ds = short_data_set();
+    ds.TIME_CAPTIONS[3] = "12345";
+    K_PRNOUT("", ds);
+    const auto lines = sheet_lines("BH1.prt");
+    const std::string half = "   深度(m)  B.G.    0分  10分  20分% 12345分";
+    EXPECT_EQ(lines[26], half + std::string(24, ' ') + half);
+    EXPECT_EQ(lines[28], "    12.00  40.00 10.00 20.00 30.00 35.00" + std::string(25, ' ') +
+                             "    10.50  38.50 12.25 13.75 20.10 30.45");
+}
+
 // Where the short layout ends, the closing rule and the long layout begin.
 TEST(DataSheet, LayoutBoundaries) {
     struct Case { int points, days; std::size_t table_lines; bool closing_rule; int headings; };
