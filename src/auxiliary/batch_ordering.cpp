@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "auxiliary/grid_variants.h"
+#include "auxiliary/captions.h"
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/number_text.h"
@@ -78,10 +79,7 @@ void DATA_PRNSORT(const std::string& folder, const std::string& title, std::stri
     const std::vector<std::string> headers{"", name_heading, " **** ", " 順位番号"};
     const std::vector<std::string> formats{"", " &" + std::string(29, ' ') + "&", " &     &", " ######.#  "};
     const std::vector<int> flags{0, -1, -1};
-    std::vector<std::string> captions(12);
-    captions[1] = "前頁";
-    captions[2] = "破棄";
-    captions[11] = "次頁";
+    std::vector<std::string> captions = page_captions();
     const std::string guide2 = "　・[" + extension + "]ファイルが必要で解析が実施済みであること。";
 
     for (;;) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "auxiliary/captions.h"
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/screen.h"
@@ -108,10 +109,7 @@ void FSELECT_ALL(const std::string& folder, const std::string& title, const std:
     const std::vector<std::string> formats{"",           " &        &", " &                            & ",
                                            " &       &", " &       &",  "  &  & "};
     const std::vector<int> flags{0, -1, -1};
-    std::vector<std::string> captions(12);
-    captions[1] = "前頁";
-    captions[2] = "破棄";
-    captions[11] = "次頁";
+    std::vector<std::string> captions = page_captions();
     const std::string screen_title = " " + title + "//デ－タ一括出力   選択(Y/N) ";
 
     for (;;) {

@@ -1,5 +1,6 @@
 #include "auxiliary/figure_forms.h"
 
+#include "auxiliary/captions.h"
 #include "auxiliary/figures.h"
 #include "auxiliary/illustration.h"
 #include "common/globals.h"
@@ -16,11 +17,8 @@ namespace {
 constexpr int item_colour = 7;
 
 std::vector<std::string> captions(bool with_f3) {
-    std::vector<std::string> c(12);
-    c[1] = "前頁";
-    c[2] = "破棄";
+    std::vector<std::string> c = page_captions();
     if (with_f3) c[3] = "改線";
-    c[11] = "次頁";
     return c;
 }
 
