@@ -1,6 +1,6 @@
 // Shows one of the auxiliary forms in the window with sample items, figures and graphs.
 // `aux_forms_preview FORM [FILE.png] [large]`, FORM one of slm5, slm6, slm7, slm8-1 ..
-// slm8-4: with FILE.png the image is saved once the form waits for its first key, and the
+// slm8-4, colum003, colum004, colum007, prnsort, fselect: with FILE.png the image is saved once the form waits for its first key, and the
 // form is left; without it the form runs until Esc, F1 or F2 (F3 beside a graph).
 #include <cmath>
 #include <cstdio>
@@ -11,11 +11,17 @@
 
 #include <unistd.h>
 
+#include "auxiliary/batch_ordering.h"
+#include "auxiliary/batch_selection.h"
+#include "auxiliary/captions.h"
 #include "auxiliary/figure_forms.h"
+#include "auxiliary/grid_variants.h"
+#include "auxiliary/point_tables.h"
 #include "auxiliary/figures.h"
 #include "common/globals.h"
 #include "platform/cp932.h"
 #include "platform/failure.h"
+#include "platform/number_text.h"
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
 #include "platform/text_file.h"
@@ -127,8 +133,77 @@ std::vector<std::string> curve_figures() {
     return files;
 }
 
+toolkit::GridCells<std::string> point_cells(int rows) {
+    toolkit::GridCells<std::string> cells(static_cast<std::size_t>(rows) + 1, std::vector<std::string>(3));
+    const float x[] = {0, 12, 25, 38, 50, 63, 75, 88, 100}, y[] = {30, 33, 31, 26, 20, 17, 18, 22, 24};
+    for (int i = 0; i < 9 && i < rows; ++i) {
+        cells[static_cast<std::size_t>(i) + 1][1] = platform::trim(platform::single_text(x[i]));
+        cells[static_cast<std::size_t>(i) + 1][2] = platform::trim(platform::single_text(y[i]));
+    }
+    return cells;
+}
+
+// Data files of a batch output: each with its title in the second field.
+std::string data_folder() {
+    const std::string d = folder() + "DATA/";
+    std::filesystem::create_directories(d);
+    const char* titles[] = {"No.1 観測井/2026", "No.2 観測井", "No.3 揚水井/追加", "B-4 試錐孔", "B-5 試錐孔"};
+    for (int i = 0; i < 5; ++i) {
+        platform::open_file(1, d + "W-0" + std::to_string(i + 1) + ".TVZ", platform::FileMode::output);
+        platform::print_line(1, std::string("\"W-0") + std::to_string(i + 1) + "\",\"" + titles[i] + "\"");
+        platform::close_file(1);
+    }
+    return d;
+}
+
 void run(const std::string& form) {
     std::string key;
+    if (form == "colum003") {
+        auto cells = point_cells(12);
+        auxiliary::INP_COLUM003(slope_figure(), 12, "すべり面の座標", "すべり面の点を左から順に入力します。",
+                                "Ｆ３で Enter の進む向きを切り替えます。", "", cells, 0.7f, 2, 60, key);
+        return;
+    }
+    if (form == "colum004") {
+        auto cells = point_cells(12);
+        std::string mode;
+        std::vector<std::string> files = curve_figures();
+        files[2].clear();
+        auxiliary::INP_COLUM004(files, 2, 12, 0, 100, 0, 50, "地層線の入力", "地層線の点を入力します。",
+                                "Ｆ３で描き直し、Ｆ５で他の地層に移ります。", "", cells, mode);
+        return;
+    }
+    if (form == "colum007") {
+        toolkit::GridCells<std::string> cells(16, std::vector<std::string>(5));
+        for (int r = 1; r <= 15; ++r) {
+            cells[static_cast<std::size_t>(r)][1] = "GL-" + std::to_string(r);
+            cells[static_cast<std::size_t>(r)][2] = std::to_string(r * 1.5).substr(0, 4);
+            cells[static_cast<std::size_t>(r)][3] = std::to_string(12 + r % 4);
+            cells[static_cast<std::size_t>(r)][4] = r % 3 ? "砂質土" : "粘性土";
+        }
+        int direction = 0, first = 2, visible = 10;
+        std::vector<std::string> captions = auxiliary::page_captions();
+        auxiliary::INP_COLUM007(direction, 8, 3, first, 4, visible, 15, 7, {0, -1, -1}, "地層の定数",
+                                "＜入力＞", "　・深度は上から順に入力します。", "　・単位体積重量 (kN/m3)",
+                                "　・土質名は全角４文字まで", "", {"", " 層名", " 深度", " 重量", " 土質"},
+                                {"", " &     &", " ####.## ", " ###.# ", " &       &"}, cells, captions, key);
+        return;
+    }
+    if (form == "prnsort") {
+        std::string heading;
+        int count = 2;
+        std::vector<std::string> names{"", "W-03", "W-01"};
+        std::vector<float> numbers{0, 1, 2};
+        auxiliary::DATA_PRNSORT(data_folder(), "一括出力の順番", heading, "TVZ", count, names,
+                                {"", "済", "済"}, numbers, key);
+        return;
+    }
+    if (form == "fselect") {
+        int count = 0;
+        std::vector<std::string> names{"", "W-02", "B-5"};
+        auxiliary::FSELECT_ALL(data_folder(), "検層", "TVZ", count, names, key);
+        return;
+    }
     if (form == "slm5") {
         FORM_ITEMS f = anchor_items();
         auxiliary::INP_SLM5(slope_figure(), f, "アンカー工の設計条件", 0.86f, 2.3f, 46.5f, key);

@@ -32,19 +32,8 @@ std::string trimmed_right(std::string s) {
 // Restores what the forms change for everyone.
 class FigureForms : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_dev_ = common::PLOT_DEV;
-        saved_area_ = common::FONT_COVER_AREA;
-    }
-    void TearDown() override {
-        common::PLOT_DEV = saved_dev_;
-        common::FONT_COVER_AREA = saved_area_;
-    }
+    PlotStateGuard state;
     ScratchFolder scratch;
-
-private:
-    std::string saved_dev_;
-    int saved_area_ = 1;
 };
 
 const std::string one_line = R"(Line\ 1\ 0\ \ 0\ 0\ 0\ 10\ 0\ 0\ 0\ 0\ 0\ 0\ 0\ 0\)" "\r\n";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "auxiliary/illustration.h"
+#include "common/globals.h"
 
 namespace testing_support {
 
@@ -52,6 +53,22 @@ public:
 
 private:
     auxiliary::ScopedPlotCalls scope_;
+};
+
+// Keeps the plot device and the screen-area size as a test found them.
+class PlotStateGuard {
+public:
+    PlotStateGuard() : dev_(common::PLOT_DEV), area_(common::FONT_COVER_AREA) {}
+    ~PlotStateGuard() {
+        common::PLOT_DEV = dev_;
+        common::FONT_COVER_AREA = area_;
+    }
+    PlotStateGuard(const PlotStateGuard&) = delete;
+    PlotStateGuard& operator=(const PlotStateGuard&) = delete;
+
+private:
+    std::string dev_;
+    int area_;
 };
 
 inline void expect_call(const PlotCall& got, const PlotCall& want) {

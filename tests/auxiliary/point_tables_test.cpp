@@ -30,14 +30,7 @@ bool logged_text(const std::string& text) {
 
 class PointTables : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_dev_ = common::PLOT_DEV;
-        saved_area_ = common::FONT_COVER_AREA;
-    }
-    void TearDown() override {
-        common::PLOT_DEV = saved_dev_;
-        common::FONT_COVER_AREA = saved_area_;
-    }
+    PlotStateGuard state;
     ScratchFolder scratch;
 
     std::string run4(const std::string& keys, toolkit::GridCells<std::string>& cells, std::string mode = "") {
@@ -46,10 +39,6 @@ protected:
         INP_COLUM004({}, 3, rows, 0, 100, 0, 50, "層", "g1", "g2", "g3", cells, mode);
         return mode;
     }
-
-private:
-    std::string saved_dev_;
-    int saved_area_ = 1;
 };
 
 }  // namespace
