@@ -198,3 +198,17 @@ TEST_F(BatchLists, SelectionMarksFiles) {
     FSELECT_ALL(folder(), "一括", "NONE", count, names, result);
     EXPECT_EQ(result, "NO FILE");
 }
+
+TEST_F(BatchLists, SelectionReadsEachFileAsItIsOnDisk) {
+    file("low.dat", "x,小文字/1\r\n");
+    file("Mixed.Dat", "x,混在\r\n");
+    fresh_screen("y{ESC}");
+    int count = 0;
+    std::vector<std::string> names;
+    std::string result;
+    FSELECT_ALL(folder(), "一括", "DAT", count, names, result);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(names[1], "low");
+    EXPECT_TRUE(on_row(4, "小文字 "));
+    EXPECT_TRUE(on_row(5, "混在"));
+}
