@@ -6,6 +6,9 @@
 #include "common/globals.h"
 #include "platform/failure.h"
 #include "platform/number_text.h"
+#include "plot/primitives.h"
+#include "plot/text.h"
+#include "plot/marks.h"
 #include "plot/single.h"
 #include "plot/spline.h"
 #include "toolkit/form_controllers.h"
@@ -60,18 +63,17 @@ void draw_rectangle(const toolkit::FORM_ITEMS& form, float x_min, float x_max, f
                 g = item_number(form, 9);
     auto X = [&](float v) { float out; plot::GR_HEN(k, x_min, b.left, v, out); return out; };
     auto Y = [&](float v) { float out; plot::GR_HEN(k, y_min, b.bottom, v, out); return out; };
-    PlotCalls& p = plot_calls();
-    p.box(X(a), Y(c), X(right), Y(d), 0, 4);
-    p.line(b.left, Y(g), b.right, Y(g), 1, 4);
+    plot::P_BOX(X(a), Y(c), X(right), Y(d), 0, 4);
+    plot::P_LINE(b.left, Y(g), b.right, Y(g), 1, 4);
     for (int i = 1; i <= 500; ++i) {
         const float xv = plot::single_of(a + double(i) * e);
         if (xv >= right) break;
-        p.line(X(xv), Y(c), X(xv), Y(d), 0, 4);
+        plot::P_LINE(X(xv), Y(c), X(xv), Y(d), 0, 4);
     }
     for (int i = 1; i <= 500; ++i) {
         const float yv = plot::single_of(c + double(i) * f);
         if (yv >= d) break;
-        p.line(X(a), Y(yv), X(right), Y(yv), 0, 4);
+        plot::P_LINE(X(a), Y(yv), X(right), Y(yv), 0, 4);
     }
 }
 

@@ -7,6 +7,9 @@
 #include "platform/failure.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
+#include "plot/primitives.h"
+#include "plot/text.h"
+#include "plot/marks.h"
 #include "plot/single.h"
 #include "plot/spline.h"
 
@@ -162,7 +165,6 @@ float grid_step(float w) {
 }
 
 void draw_fitted_graph(float x_min, float x_max, float y_min, float y_max) {
-    PlotCalls& p = plot_calls();
     const GraphBox b = graph_box();
     const float k = fitted_scale(b, x_min, x_max, y_min, y_max);
     if (k > 0) {
@@ -181,21 +183,21 @@ void draw_fitted_graph(float x_min, float x_max, float y_min, float y_max) {
             }
         };
         walk(y_min, b.bottom, b.top, [&](float v, float Y, bool with_number) {
-            p.line(b.left - 1, Y, b.left, Y, 0, 2);
-            p.line(b.left, Y, b.right, Y, 0, 11);
+            plot::P_LINE(b.left - 1, Y, b.left, Y, 0, 2);
+            plot::P_LINE(b.left, Y, b.right, Y, 0, 11);
             if (!with_number) return;
-            p.number(b.left - 11.25f, Y, "####", 5, 2.5f, 6, v);
-            p.line(b.left, Y, b.right, Y, 0, 2);
+            plot::P_FNUM(b.left - 11.25f, Y, "####", 5, 2.5f, 6, v);
+            plot::P_LINE(b.left, Y, b.right, Y, 0, 2);
         });
         walk(x_min, b.left, b.right, [&](float v, float X, bool with_number) {
-            p.line(X, b.bottom - 1, X, b.bottom, 0, 2);
-            p.line(X, b.bottom, X, b.top, 0, 11);
+            plot::P_LINE(X, b.bottom - 1, X, b.bottom, 0, 2);
+            plot::P_LINE(X, b.bottom, X, b.top, 0, 11);
             if (!with_number) return;
-            p.number(X - 6, b.bottom - 7, "####", 5, 2.5f, 6, v);
-            p.line(X, b.bottom, X, b.top, 0, 2);
+            plot::P_FNUM(X - 6, b.bottom - 7, "####", 5, 2.5f, 6, v);
+            plot::P_LINE(X, b.bottom, X, b.top, 0, 2);
         });
     }
-    p.box(b.left, b.bottom, b.right, b.top, 0, 2);
+    plot::P_BOX(b.left, b.bottom, b.right, b.top, 0, 2);
 }
 
 void XYDATA(const std::string& path, int colour, const std::string& line_style, const std::vector<float>& x,

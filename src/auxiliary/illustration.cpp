@@ -20,37 +20,15 @@ namespace {
 
 constexpr int figure_file_number = 1;
 
-class PlotLayerCalls : public PlotCalls {
-public:
-    void line(float x1, float y1, float x2, float y2, int line_style, int pen) override {
-        plot::P_LINE(x1, y1, x2, y2, line_style, pen);
-    }
-    void box(float x1, float y1, float x2, float y2, int line_style, int pen) override {
-        plot::P_BOX(x1, y1, x2, y2, line_style, pen);
-    }
-    void hatch(float x, float y, float width, float height, float spacing, int pen) override {
-        plot::P_BHATCH(x, y, width, height, spacing, pen);
-    }
-    void circle(float x, float y, float radius, float start, float end, int line_style, int pen) override {
-        plot::P_CIRCLE(x, y, radius, start, end, line_style, pen);
-    }
-    void mark(float x, float y, float size, int type, int pen) override { plot::P_MARK(x, y, size, type, pen); }
-    void number(float x, float y, const std::string& picture, float height, float pitch, int pen,
-                float value) override {
-        plot::P_FNUM(x, y, picture, height, pitch, pen, value);
-    }
-    void screen_text(float x, float y, int colour, const std::string& text) override {
-        // Text colours 0..7 in the graphics palette: black, blue, red, magenta, green, cyan, yellow, white.
-        static constexpr int graphics_colour[] = {0, 3, 5, 7, 9, 11, 13, 15};
-        float px, py;
-        plot::P_TODIS(x, y, px, py);
-        const int ink = colour >= 0 && colour <= 7 ? graphics_colour[colour] : 15;
-        platform::screen().graphic_text(px, py - 7, text, ink);
-    }
-};
-
-PlotLayerCalls plot_layer;
-PlotCalls* current = &plot_layer;
+// Window text in text colour `colour` (0..7), 7 pixels above the pixel of plot point (x, y).
+void screen_text(float x, float y, int colour, const std::string& text) {
+    // Text colours 0..7 in the graphics palette: black, blue, red, magenta, green, cyan, yellow, white.
+    static constexpr int graphics_colour[] = {0, 3, 5, 7, 9, 11, 13, 15};
+    float px, py;
+    plot::P_TODIS(x, y, px, py);
+    const int ink = colour >= 0 && colour <= 7 ? graphics_colour[colour] : 15;
+    platform::screen().graphic_text(px, py - 7, text, ink);
+}
 
 int whole_16(std::string_view field) {
     const double v = std::nearbyint(platform::val(field));
@@ -60,11 +38,6 @@ int whole_16(std::string_view field) {
 }
 
 }  // namespace
-
-PlotCalls& plot_calls() { return *current; }
-
-ScopedPlotCalls::ScopedPlotCalls(PlotCalls& calls) : previous_(current) { current = &calls; }
-ScopedPlotCalls::~ScopedPlotCalls() { current = previous_; }
 
 RecordList new_record_list() { return RecordList(record_list_top + 1); }
 
@@ -109,7 +82,6 @@ void DATAC_CHANGER(const std::string& record, std::string& kind, int& colour, in
 
 void OUTDATA(float scale, float x_origin, float y_origin, const RecordList& list) {
     common::PLOT_DEV = "";
-    PlotCalls& p = plot_calls();
     auto X = [&](float x) { return plot::single_of(double(x) * scale + x_origin); };
     auto Y = [&](float y) { return plot::single_of(double(y) * scale + y_origin); };
     auto scaled = [&](double factor) { return plot::single_of(factor * scale); };
@@ -119,29 +91,29 @@ void OUTDATA(float scale, float x_origin, float y_origin, const RecordList& list
         float number, x1, y1, x2, y2, s1, s2, cx, cy, r, a1, a2;
         DATAC_CHANGER(list[i], kind, colour, style, text, number, x1, y1, x2, y2, s1, s2, cx, cy, r, a1, a2);
         if (kind == "Line") {
-            p.line(X(x1), Y(y1), X(x2), Y(y2), style, colour);
+            plot::P_LINE(X(x1), Y(y1), X(x2), Y(y2), style, colour);
         } else if (kind == "Box1") {
-            p.box(X(x1), Y(y1), X(x2), Y(y2), style, colour);
+            plot::P_BOX(X(x1), Y(y1), X(x2), Y(y2), style, colour);
         } else if (kind == "Box2") {
-            p.hatch(X(x1), Y(y1), plot::single_of(double(X(x2)) - X(x1)), plot::single_of(double(Y(y2)) - Y(y1)), 3,
+            plot::P_BHATCH(X(x1), Y(y1), plot::single_of(double(X(x2)) - X(x1)), plot::single_of(double(Y(y2)) - Y(y1)), 3,
                     colour);
         } else if (kind == "Cir1") {
-            p.circle(X(cx), Y(cy), plot::single_of(double(r) * scale), 0, 360, style, colour);
+            plot::P_CIRCLE(X(cx), Y(cy), plot::single_of(double(r) * scale), 0, 360, style, colour);
         } else if (kind == "Cir2") {
-            p.circle(X(cx), Y(cy), plot::single_of(double(r) * scale), a1, a2, style, colour);
+            plot::P_CIRCLE(X(cx), Y(cy), plot::single_of(double(r) * scale), a1, a2, style, colour);
         } else if (kind == "Mk-1") {
-            p.mark(X(x1), Y(y1), scaled(2), 1, colour);
+            plot::P_MARK(X(x1), Y(y1), scaled(2), 1, colour);
         } else if (kind == "Mk-2") {
-            p.mark(X(x1), Y(y1), scaled(2.5), 2, colour);
+            plot::P_MARK(X(x1), Y(y1), scaled(2.5), 2, colour);
         } else if (kind == "Mk-3") {
-            p.mark(X(x1), Y(y1), scaled(2.5), 3, colour);
+            plot::P_MARK(X(x1), Y(y1), scaled(2.5), 3, colour);
         } else if (kind == "Mk-4") {
-            p.mark(X(x1), Y(y1), scaled(2.5), 4, colour);
+            plot::P_MARK(X(x1), Y(y1), scaled(2.5), 4, colour);
         } else if (kind == "Moji") {
             if (colour >= 0 && colour <= 15) platform::screen().color(colour);
-            p.screen_text(X(x1), Y(y1), colour, text);
+            screen_text(X(x1), Y(y1), colour, text);
         } else if (kind == "Num") {
-            p.number(X(x1), Y(y1), "###.##", plot::single_of(6.0 * scale * 1.5), plot::single_of(3.0 * scale * 1.5),
+            plot::P_FNUM(X(x1), Y(y1), "###.##", plot::single_of(6.0 * scale * 1.5), plot::single_of(3.0 * scale * 1.5),
                      colour, number);
         }
     }

@@ -38,34 +38,4 @@ void OUTDATA(float scale, float x_origin, float y_origin, const RecordList& list
 // the entry after the last line read is emptied. A file that cannot be read is a failure.
 void read_figure_file(const std::string& path, RecordList& list);
 
-// The drawing calls of the figures and graphs. They go to the plot layer; tests put a
-// recorder in their place.
-class PlotCalls {
-public:
-    virtual ~PlotCalls() = default;
-    virtual void line(float x1, float y1, float x2, float y2, int line_style, int pen) = 0;
-    virtual void box(float x1, float y1, float x2, float y2, int line_style, int pen) = 0;
-    virtual void hatch(float x, float y, float width, float height, float spacing, int pen) = 0;
-    virtual void circle(float x, float y, float radius, float start, float end, int line_style, int pen) = 0;
-    virtual void mark(float x, float y, float size, int type, int pen) = 0;
-    virtual void number(float x, float y, const std::string& picture, float height, float pitch, int pen,
-                        float value) = 0;
-    // Window text in text colour `colour` (0..7), 7 pixels above the pixel of plot point (x, y).
-    virtual void screen_text(float x, float y, int colour, const std::string& text) = 0;
-};
-
-PlotCalls& plot_calls();
-
-// Puts `calls` in place of the plot layer while the object lives.
-class ScopedPlotCalls {
-public:
-    explicit ScopedPlotCalls(PlotCalls& calls);
-    ~ScopedPlotCalls();
-    ScopedPlotCalls(const ScopedPlotCalls&) = delete;
-    ScopedPlotCalls& operator=(const ScopedPlotCalls&) = delete;
-
-private:
-    PlotCalls* previous_;
-};
-
 }  // namespace auxiliary

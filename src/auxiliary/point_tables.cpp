@@ -9,6 +9,9 @@
 #include "platform/cp932.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
+#include "plot/primitives.h"
+#include "plot/text.h"
+#include "plot/marks.h"
 #include "plot/single.h"
 #include "plot/spline.h"
 #include "toolkit/key_decoder.h"
@@ -113,14 +116,14 @@ void INP_COLUM004(const std::vector<std::string>& figure_files, int pen, int row
             float X1, Y1, X2, Y2;
             if (!point(i, X1, Y1) || !point(i + 1, X2, Y2)) break;
             if (b.left <= X1 && X2 <= b.right && b.bottom <= Y1 && Y2 <= b.top)
-                plot_calls().line(X1, Y1, X2, Y2, 0, pen);
+                plot::P_LINE(X1, Y1, X2, Y2, 0, pen);
         }
     };
     o.after_store = [&](int r) {
         const GraphBox b = graph_box();
         float X, Y;
         if (point(r, X, Y) && b.left <= X && X <= b.right && b.bottom <= Y && Y <= b.top)
-            plot_calls().mark(X, Y, 1, 2, pen);
+            plot::P_MARK(X, Y, 1, 2, pen);
     };
     char stratum = 0;
     o.own_key = [&](const std::string& key) {

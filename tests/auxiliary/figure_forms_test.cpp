@@ -145,8 +145,8 @@ TEST_F(FigureForms, FigureOfAFileGrowsInTheLargeAreaOnly) {
         common::PLOT_DEV = "CONS:";
         INP_SLM5("F.FIG", f, "T", 2, 5, 1, key);
         const float s = area == 2 ? 2.46f : 2.f;
-        ASSERT_EQ(rec.calls.size(), 1u);
-        expect_call(rec.calls[0], {"line", {s * 5, s * 1, s * 15, s * 1, 0, 1}, {}});
+        ASSERT_EQ(rec.calls().size(), 1u);
+        expect_call(rec.calls()[0], {"line", {s * 5, s * 1, s * 15, s * 1, 0, 1}, {}});
         EXPECT_EQ(common::PLOT_DEV, "");
     }
     for (int area : {1, 2}) {  // the built-in figures keep their scale
@@ -155,8 +155,8 @@ TEST_F(FigureForms, FigureOfAFileGrowsInTheLargeAreaOnly) {
         FORM_ITEMS f = letters(1);
         std::string key;
         INP_SLM8(0, 1, f, "T", 3, 9, 9, key);
-        ASSERT_EQ(rec.calls.size(), 47u);
-        expect_call(rec.calls[1], {"line", {26.94f, 147.5f, 26.94f, 111.38f, 2, 4}, {}});
+        ASSERT_EQ(rec.calls().size(), 47u - 3);  // its three labels are window text
+        expect_call(rec.calls()[1], {"line", {26.94f, 147.5f, 26.94f, 111.38f, 2, 4}, {}});
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(FigureForms, NoFigureLeavesThePlotDevice) {
     common::PLOT_DEV = "CONS:";
     INP_SLM5("", f, "T", 1, 0, 0, key);
     EXPECT_EQ(common::PLOT_DEV, "CONS:");
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_TRUE(rec.calls().empty());
 
     write_bytes("EMPTY.FIG", "");
     fresh_screen("{ESC}");
@@ -181,7 +181,7 @@ TEST_F(FigureForms, NoFigureLeavesThePlotDevice) {
         INP_SLM8(1, figure, f, "T", 1, 0, 0, key);
         EXPECT_EQ(common::PLOT_DEV, "");
     }
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_TRUE(rec.calls().empty());
 
     fresh_screen("{ESC}");
     EXPECT_ANY_THROW(INP_SLM5("MISSING.FIG", f, "T", 1, 0, 0, key));
@@ -201,41 +201,41 @@ TEST_F(FigureForms, GraphWithFigureFilesAndTheRectangle) {
     std::string key;
     INP_SLM6(files, 0, 100, 0, 50, f, "T", key);
     // 41 grid lines, 5 numbers, the frame, then one line from each file at scale 1.
-    ASSERT_EQ(rec.calls.size(), 41u + 5 + 1 + 2);
-    expect_call(rec.calls[47], {"line", {0, 0, 10, 0, 0, 1}, {}});
+    ASSERT_EQ(rec.calls().size(), 41u + 5 + 1 + 2);
+    expect_call(rec.calls()[47], {"line", {0, 0, 10, 0, 0, 1}, {}});
 
     // Items 3..9: rectangle 10..30 x 0..20, mesh 5 x 10, level line 15.
     FORM_ITEMS g = letters(2);
     for (const char* v : {"10", "30", "0", "20", "5", "10", "15"}) g.add_line("v", "####", v, 0, 0, 0, 0, {"", "", ""});
     fresh_screen("1{ESC}");
-    rec.calls.clear();
+    rec.clear();
     INP_SLM7({""}, 0, 100, 0, 50, g, "T", key);
     const std::size_t first = 41 + 5 + 1;
-    ASSERT_EQ(rec.calls.size(), first + 2 + 3 + 1);
-    expect_call(rec.calls[first], {"box", {16, 85, 48, 117, 0, 4}, {}});
-    expect_call(rec.calls[first + 1], {"line", {0, 109, 160, 109, 1, 4}, {}});
-    expect_call(rec.calls[first + 2], {"line", {24, 85, 24, 117, 0, 4}, {}});
-    expect_call(rec.calls[first + 5], {"line", {16, 101, 48, 101, 0, 4}, {}});
+    ASSERT_EQ(rec.calls().size(), first + 2 + 3 + 1);
+    expect_call(rec.calls()[first], {"box", {16, 85, 48, 117, 0, 4}, {}});
+    expect_call(rec.calls()[first + 1], {"line", {0, 109, 160, 109, 1, 4}, {}});
+    expect_call(rec.calls()[first + 2], {"line", {24, 85, 24, 117, 0, 4}, {}});
+    expect_call(rec.calls()[first + 5], {"line", {16, 101, 48, 101, 0, 4}, {}});
     EXPECT_EQ(g.values[1], "a1");
 
     // Spacing 0: the line at the left edge 500 times; a right edge not above the left: no mesh.
     g.values[7] = "0";
     fresh_screen("{ESC}");
-    rec.calls.clear();
+    rec.clear();
     INP_SLM7({""}, 0, 100, 0, 50, g, "T", key);
-    EXPECT_EQ(rec.calls.size(), first + 2 + 500 + 1);
+    EXPECT_EQ(rec.calls().size(), first + 2 + 500 + 1);
     g.values[7] = "5";
     g.values[4] = "10";
     fresh_screen("{ESC}");
-    rec.calls.clear();
+    rec.clear();
     INP_SLM7({""}, 0, 100, 0, 50, g, "T", key);
-    EXPECT_EQ(rec.calls.size(), first + 2 + 1);
+    EXPECT_EQ(rec.calls().size(), first + 2 + 1);
 
     // Fewer than nine items: the missing values read as 0.
     FORM_ITEMS h = letters(1);
     fresh_screen("{F3}");
-    rec.calls.clear();
+    rec.clear();
     INP_SLM7({}, 0, 100, 0, 50, h, "T", key);
     EXPECT_EQ(key, "F3");
-    expect_call(rec.calls[first], {"box", {0, 85, 0, 85, 0, 4}, {}});
+    expect_call(rec.calls()[first], {"box", {0, 85, 0, 85, 0, 4}, {}});
 }

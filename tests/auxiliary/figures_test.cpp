@@ -56,6 +56,7 @@ TEST(BuiltInFigures, RecordCountsAndOverwrites) {
 }
 
 TEST(BuiltInFigures, DrawnAtTheFormsScale) {
+    fresh_screen();
     PlotRecorder rec;
     RecordList list = new_record_list();
     INDATA_3(list);
@@ -68,13 +69,14 @@ TEST(BuiltInFigures, DrawnAtTheFormsScale) {
     EXPECT_EQ(texts[5].text, "アンカー");
     expect_call(rec.of("circle")[0], {"circle", {10.6f, 100.2f, 24.6304f, 0, 20, 0, 7}, {}});
 
-    rec.calls.clear();
+    rec.clear();
     list = new_record_list();
     INDATA_1(list);
     OUTDATA(0.86f, 2, 40, list);
-    ASSERT_EQ(rec.calls.size(), 47u);
-    expect_call(rec.calls[1], {"line", {26.94f, 147.5f, 26.94f, 111.38f, 2, 4}, {}});
-    EXPECT_EQ(rec.calls[29].text, "ブロック");
+    ASSERT_EQ(rec.calls().size(), 47u - 3);  // and three window texts
+    expect_call(rec.calls()[1], {"line", {26.94f, 147.5f, 26.94f, 111.38f, 2, 4}, {}});
+    ASSERT_EQ(rec.of("text").size(), 3u);
+    EXPECT_EQ(rec.of("text")[2].text, "ブロック");
 }
 
 TEST(Polyline, WritesTheRecordLineByteForByte) {
@@ -124,9 +126,9 @@ TEST(Polyline, DrawnBackOntoTheGraph) {
     RecordList list = new_record_list();
     read_figure_file("P.FIG", list);
     OUTDATA(1, 0, 0, list);
-    ASSERT_EQ(rec.calls.size(), 2u);
-    expect_call(rec.calls[0], {"line", {0, 85, 80, 125, 2, 3}, {}});
-    expect_call(rec.calls[1], {"line", {80, 125, 160, 101, 2, 3}, {}});
+    ASSERT_EQ(rec.calls().size(), 2u);
+    expect_call(rec.calls()[0], {"line", {0, 85, 80, 125, 2, 3}, {}});
+    expect_call(rec.calls()[1], {"line", {80, 125, 160, 101, 2, 3}, {}});
 }
 
 TEST(FittedGraph, ScaleAndGridStep) {
@@ -153,7 +155,7 @@ TEST(FittedGraph, GridWalksNumbersAndFrame) {
     // Horizontal: 0, 10, .. 60 (the box reaches 62.5); vertical: 0, 10, .. 100.
     const auto lines = rec.of("line");
     EXPECT_EQ(lines.size(), 2u * 7 + 2 + 2u * 11 + 3);
-    expect_call(rec.calls[0], {"line", {-1, 85, 0, 85, 0, 2}, {}});
+    expect_call(rec.calls()[0], {"line", {-1, 85, 0, 85, 0, 2}, {}});
     const auto numbers = rec.of("number");
     ASSERT_EQ(numbers.size(), 5u);
     expect_call(numbers[0], {"number", {-11.25f, 85, 5, 2.5f, 6, 0}, "####"});
@@ -161,11 +163,11 @@ TEST(FittedGraph, GridWalksNumbersAndFrame) {
     expect_call(numbers[2], {"number", {-6, 78, 5, 2.5f, 6, 0}, "####"});
     expect_call(numbers[3], {"number", {74, 78, 5, 2.5f, 6, 50}, "####"});
     expect_call(numbers[4], {"number", {154, 78, 5, 2.5f, 6, 100}, "####"});
-    expect_call(rec.calls.back(), {"box", {0, 85, 160, 185, 0, 2}, {}});
+    expect_call(rec.calls().back(), {"box", {0, 85, 160, 185, 0, 2}, {}});
 
     // A numbered line is drawn again in pen 2 over its pen-11 grid line.
-    expect_call(rec.calls[1], {"line", {0, 85, 160, 85, 0, 11}, {}});
-    expect_call(rec.calls[3], {"line", {0, 85, 160, 85, 0, 2}, {}});
+    expect_call(rec.calls()[1], {"line", {0, 85, 160, 85, 0, 11}, {}});
+    expect_call(rec.calls()[3], {"line", {0, 85, 160, 85, 0, 2}, {}});
 }
 
 TEST(FittedGraph, EdgeCases) {
@@ -187,11 +189,11 @@ TEST(FittedGraph, EdgeCases) {
     for (auto r : {std::array<float, 4>{0, 0, 0, 50}, {0, 10, 50, 50}, {10, 0, 0, 50}}) {
         PlotRecorder rec;  // empty or reversed: the frame only
         draw_fitted_graph(r[0], r[1], r[2], r[3]);
-        ASSERT_EQ(rec.calls.size(), 1u);
-        EXPECT_EQ(rec.calls[0].op, "box");
+        ASSERT_EQ(rec.calls().size(), 1u);
+        EXPECT_EQ(rec.calls()[0].op, "box");
     }
     AreaGuard large(2);
     PlotRecorder rec;
     draw_fitted_graph(0, 100, 0, 50);
-    expect_call(rec.calls.back(), {"box", {20, 60, 200, 180, 0, 2}, {}});
+    expect_call(rec.calls().back(), {"box", {20, 60, 200, 180, 0, 2}, {}});
 }

@@ -137,29 +137,32 @@ TEST_F(Figures, EveryKindBecomesItsPlotCall) {
         {"mark", {10.6f, 48.6f, 2.15f, 2, 2}, {}},
         {"mark", {10.6f, 48.6f, 2.15f, 3, 3}, {}},
         {"mark", {10.6f, 48.6f, 2.15f, 4, 4}, {}},
-        {"text", {105.2f, 134.6f, 3}, "すべり面"},
         {"number", {45, 91.6f, 7.74f, 3.87f, 6, 12.5f}, "###.##"},
     };
-    ASSERT_EQ(rec.calls.size(), std::size(want));
+    const auto calls = rec.calls();
+    ASSERT_EQ(calls.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
         SCOPED_TRACE(i);
-        expect_call(rec.calls[i], want[i]);
+        expect_call(calls[i], want[i]);
     }
+    const auto texts = rec.of("text");  // window text, not a plot primitive
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "すべり面");
 }
 
 TEST_F(Figures, ListsEndAtTheFirstEmptyEntryOrTheirLastOne) {
     const std::string line = R"(Line\ 1\ 0\ \ 0\ 0\ 0\ 1\ 1\ 0\ 0\ 0\ 0\ 0\ 0\ 0\)";
     OUTDATA(1, 0, 0, list_of({"", line}));
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_TRUE(rec.calls().empty());
     EXPECT_EQ(common::PLOT_DEV, "");
 
     OUTDATA(1, 0, 0, list_of({line, line, "", line}));
-    EXPECT_EQ(rec.calls.size(), 2u);
+    EXPECT_EQ(rec.calls().size(), 2u);
 
-    rec.calls.clear();
+    rec.clear();
     RecordList full(record_list_top + 1, line);  // no empty entry at all
     OUTDATA(1, 0, 0, full);
-    EXPECT_EQ(rec.calls.size(), std::size_t(record_list_top));
+    EXPECT_EQ(rec.calls().size(), std::size_t(record_list_top));
 }
 
 TEST_F(Figures, ScreenTextLeavesItsColourAndDrawsAboveItsPoint) {

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "auxiliary/illustration.h"
+#include "platform/screen.h"
+#include "plot/call_log.h"
+#include "support/screen_support.h"
 #include "common/globals.h"
 
 namespace testing_support {
@@ -17,42 +22,43 @@ struct PlotCall {
     std::string text;        // picture of "number", text of "text"
 };
 
-class PlotRecorder : public auxiliary::PlotCalls {
+// The plot primitives called while it lives, by short names; "text" gives the window texts
+// of the screen instead, in drawing order.
+class PlotRecorder {
 public:
-    PlotRecorder() : scope_(*this) {}
-    std::vector<PlotCall> calls;
-
-    void line(float x1, float y1, float x2, float y2, int style, int pen) override {
-        calls.push_back({"line", {x1, y1, x2, y2, float(style), float(pen)}, {}});
+    std::vector<PlotCall> calls() const {
+        static const std::map<std::string, std::string> names{
+            {"P_LINE", "line"}, {"P_BOX", "box"},   {"P_BHATCH", "hatch"},
+            {"P_CIRCLE", "circle"}, {"P_MARK", "mark"}, {"P_FNUM", "number"}};
+        std::vector<PlotCall> out;
+        for (const auto& c : log_.calls()) {
+            const auto n = names.find(c.name);
+            out.push_back({n == names.end() ? c.name : n->second, c.numbers, c.text});
+        }
+        return out;
     }
-    void box(float x1, float y1, float x2, float y2, int style, int pen) override {
-        calls.push_back({"box", {x1, y1, x2, y2, float(style), float(pen)}, {}});
-    }
-    void hatch(float x, float y, float w, float h, float spacing, int pen) override {
-        calls.push_back({"hatch", {x, y, w, h, spacing, float(pen)}, {}});
-    }
-    void circle(float x, float y, float r, float a1, float a2, int style, int pen) override {
-        calls.push_back({"circle", {x, y, r, a1, a2, float(style), float(pen)}, {}});
-    }
-    void mark(float x, float y, float size, int type, int pen) override {
-        calls.push_back({"mark", {x, y, size, float(type), float(pen)}, {}});
-    }
-    void number(float x, float y, const std::string& picture, float h, float pitch, int pen, float value) override {
-        calls.push_back({"number", {x, y, h, pitch, float(pen), value}, picture});
-    }
-    void screen_text(float x, float y, int colour, const std::string& text) override {
-        calls.push_back({"text", {x, y, float(colour)}, text});
+    void clear() {
+        log_.clear();
+        platform::screen().graphics().clear_log();
     }
 
     std::vector<PlotCall> of(const std::string& op) const {
         std::vector<PlotCall> out;
-        for (const auto& c : calls)
+        if (op == "text") {
+            for (const auto& l : graphics_log()) {
+                if (l.rfind("text ", 0) != 0) continue;
+                const auto open = l.find('"');
+                out.push_back({"text", {}, l.substr(open + 1, l.size() - open - 2)});
+            }
+            return out;
+        }
+        for (const auto& c : calls())
             if (c.op == op) out.push_back(c);
         return out;
     }
 
 private:
-    auxiliary::ScopedPlotCalls scope_;
+    plot::PlotCallLog log_;
 };
 
 // Keeps the plot device and the screen-area size as a test found them.

@@ -87,8 +87,8 @@ TEST_F(PointTables, PointTableFigureGrowsInTheLargeArea) {
         std::string key;
         INP_COLUM003("F.FIG", 2, "点", "g1", "g2", "g3", cells, 2, 1, 0, key);
         const float k = area == 2 ? 2.46f : 2.f;
-        ASSERT_EQ(rec.calls.size(), 1u);
-        expect_call(rec.calls[0], {"line", {k, 0, 11 * k, 0, 0, 1}, {}});
+        ASSERT_EQ(rec.calls().size(), 1u);
+        expect_call(rec.calls()[0], {"line", {k, 0, 11 * k, 0, 0, 1}, {}});
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(PointTables, PolylineAndMarks) {
     expect_call(rec.of("mark")[0], {"mark", {0, 85, 1, 2, 3}, {}});
 
     // A typed X marks (5, 10) at once; the mark stays after the X changes; F3 builds anew.
-    rec.calls.clear();
+    rec.clear();
     cells = points({{"", "10"}}, 2);
     run4("5{ENTER}{LEFT}{HOME}6{ENTER}{F3}{ESC}", cells);
     std::vector<PlotCall> marks = rec.of("mark");
@@ -126,7 +126,7 @@ TEST_F(PointTables, StratumPromptAndNoLineMode) {
     EXPECT_TRUE(logged_text("改線"));
     EXPECT_EQ(common::PLOT_DEV, "");
 
-    rec.calls.clear();
+    rec.clear();
     EXPECT_EQ(run4("{F4}{F5}1{F3}", cells, "NOLINE"), "F3");
     EXPECT_FALSE(logged_text("層Get"));
     EXPECT_EQ(cells[1][1], "11");
