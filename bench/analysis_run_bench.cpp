@@ -1,0 +1,118 @@
+// One complete logging run without screens: 600 depth points by 7 times, saved, both
+// sheets, calculation and tables, both drawings to DXF. The program's own steps are used
+// where they are built in; the screens, and any step not built in, are stand-ins here
+// (the drawings' stand-ins draw curves of the run's size).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "logging/analysis_driver.h"
+#include "platform/screen.h"
+#include "plot/marks.h"
+#include "plot/primitives.h"
+
+namespace {
+
+using logging::AnalysisSteps;
+using logging::LOGGING_DATA_SET;
+
+constexpr int POINTS = 600;
+constexpr int TIMES = 7;
+
+void type_data_set(LOGGING_DATA_SET& ds) {
+    ds.FILE_NAME = "BENCH";
+    ds.BOREHOLE_NAME = "No.1";
+    ds.SURVEY_NAME = "地下水検層";
+    ds.LOGGING_DATE = "2026/12/12";
+    ds.OUTPUT_METHOD = "DXF";
+    ds.OUTPUT_FORM = 1;
+    ds.COLOUR_MODE = 1;
+    ds.FLOW_METHOD = 2;
+    ds.HYDRAULIC_GRADIENT = 1;
+    ds.DRILLED_LENGTH = 150;
+    ds.LOGGING_WATER_LEVEL = 2.5f;
+    ds.FIRST_DEPTH = 0;
+    ds.LAST_DEPTH = 149.75f;
+    ds.DEPTH_PITCH = 0.25f;
+    ds.DEPTH_POINTS = POINTS;
+    ds.TIME_COUNT = TIMES;
+    ds.PLOT_TOP = 0;
+    ds.PLOT_BOTTOM = 150;
+    ds.REPORT_DAYS = 3;
+    for (int k = 1; k <= TIMES; ++k) ds.TIME_CAPTIONS[static_cast<std::size_t>(k)] = std::to_string(5 * k);
+    for (int i = 1; i <= POINTS; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        ds.DEPTHS[u] = 0.25f * static_cast<float>(POINTS - i);
+        ds.BG_VALUES[u] = 12;
+        for (int k = 0; k <= TIMES; ++k)
+            ds.READINGS[u][static_cast<std::size_t>(k)] = 2 + static_cast<float>(k) * (1 + static_cast<float>(i % 9));
+    }
+    for (int d = 1; d <= 3; ++d) {
+        const auto u = static_cast<std::size_t>(d);
+        ds.REPORT_DATES[u] = "7/" + std::to_string(d);
+        ds.REPORT_BORING_DEPTHS[u] = 50.0f * static_cast<float>(d);
+        ds.REPORT_CASING_DEPTHS[u] = 10;
+        ds.REPORT_LEVELS_AFTER[u] = 3;
+        ds.REPORT_LEVELS_BEFORE[u] = 2.8f;
+    }
+}
+
+// Curves of every time over all depth points, a mark at each point.
+void draw_curves(const std::string&, const LOGGING_DATA_SET& ds, logging::DrawingContext&) {
+    for (int k = 0; k <= ds.TIME_COUNT; ++k) {
+        for (int i = 1; i < ds.DEPTH_POINTS; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            const float y1 = 180 - ds.DEPTHS[u], y2 = 180 - ds.DEPTHS[u + 1];
+            const float x1 = 60 + ds.READINGS[u][static_cast<std::size_t>(k)];
+            const float x2 = 60 + ds.READINGS[u + 1][static_cast<std::size_t>(k)];
+            plot::P_LINE(x1, y1, x2, y2, 0, k % 8);
+            plot::P_MARK(x1, y1, 0.8f, k + 1, k % 8);
+        }
+    }
+}
+
+AnalysisSteps bench_steps() {
+    AnalysisSteps steps = logging::built_in_analysis_steps();
+    steps.TAVRIN_INPUT1 = [](const std::string&, LOGGING_DATA_SET& ds, std::string& key) {
+        type_data_set(ds);
+        key = "ESC";
+    };
+    const auto forward = [](const std::string&, LOGGING_DATA_SET&, std::string& key) { key = "ESC"; };
+    steps.TAVRIN_INPUT2 = steps.TAVRIN_INPUT3 = steps.TAVRIN_INPUT4 = forward;
+    const auto nothing = [](const std::string&, const LOGGING_DATA_SET&) {};
+    if (!steps.K_FILEOUT) steps.K_FILEOUT = [](const std::string&, LOGGING_DATA_SET&) {};
+    if (!steps.K_PRNOUT) steps.K_PRNOUT = nothing;
+    if (!steps.QCALC_1) steps.QCALC_1 = [](const std::string&, LOGGING_DATA_SET&) {};
+    if (!steps.K_PRNOT2) steps.K_PRNOT2 = nothing;
+    const auto no_layout = [](const LOGGING_DATA_SET&) { return logging::DrawingContext{}; };
+    if (!steps.first_drawing_layout || !steps.draw_first_drawing) {
+        steps.first_drawing_layout = no_layout;
+        steps.draw_first_drawing = draw_curves;
+    }
+    if (!steps.enlarged_drawing_layout || !steps.draw_enlarged_drawing) {
+        steps.enlarged_drawing_layout = no_layout;
+        steps.draw_enlarged_drawing = draw_curves;
+    }
+    return steps;
+}
+
+void BM_AnalysisRun(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / ("tavro-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "DATA");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const std::string data = folder.string() + "/DATA/";
+    const AnalysisSteps steps = bench_steps();
+    for (auto _ : state) {
+        // The window's record of graphics operations would otherwise grow run by run.
+        platform::screen().graphics().clear_log();
+        std::string name, key;
+        logging::MAIN_TAVRO(steps, data, 0, name, key);
+    }
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_AnalysisRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
