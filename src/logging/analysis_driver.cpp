@@ -25,6 +25,17 @@ const Step& need(const Step& step, const std::string& what) {
     return step;
 }
 
+// As the input screens refuse an entry; the screen is then shown again.
+void refuse(const std::string& message) {
+    auto& screen = platform::screen();
+    screen.cls();
+    screen.color(7);
+    screen.print("");
+    screen.print("");
+    screen.print(message);
+    toolkit::STOPKEY();
+}
+
 void load(const AnalysisSteps& steps, const std::string& folder, int mode, LOGGING_DATA_SET& ds) {
     if (mode == 1) need(steps.K_FILEIN, "取込ファイル（TVN）の読込み")(folder, ds);
     else if (mode == 2) need(steps.K_FILEIN2, "データファイル（TVZ）の読込み")(folder, ds);
@@ -53,10 +64,15 @@ bool run_screens(const AnalysisSteps& steps, const std::string& folder, LOGGING_
             --n;
             continue;
         }
-        // The header screen refuses such counts; the table could not hold them.
-        if (n == 1 && ds.DEPTH_POINTS > MAX_SCREEN_DEPTHS)
-            platform::fail("深度の測定点数 " + std::to_string(ds.DEPTH_POINTS) + " は " +
-                           std::to_string(MAX_SCREEN_DEPTHS) + " を超えています");
+        // The header screen's own checks refuse these; the run depends on them all the same.
+        if (n == 1 && !platform::is_plain_file_name(ds.FILE_NAME)) {
+            refuse("ファイル名に使えない文字があります <hit anykey!!>");
+            continue;
+        }
+        if (n == 1 && ds.DEPTH_POINTS > MAX_SCREEN_DEPTHS) {
+            refuse("深度 の 測定点数が " + std::to_string(MAX_SCREEN_DEPTHS) + " を超えています <hit anykey!!>");
+            continue;
+        }
         ++n;
     }
     return true;
@@ -115,9 +131,6 @@ void MAIN_TAVRO(const AnalysisSteps& steps, const std::string& folder, int mode,
     ds.TIME_T1 = platform::val_single(ds.TIME_CAPTIONS[1]);
     ds.TIME_T2 = platform::val_single(ds.TIME_CAPTIONS[2]);
     ds.PACKED_SETTINGS = pack_settings(ds);
-    // The name becomes part of every file name of the run.
-    if (!platform::is_plain_file_name(ds.FILE_NAME))
-        platform::fail("ファイル名 \"" + ds.FILE_NAME + "\" はファイル名に使えません");
 
     need(steps.K_FILEOUT, "データファイル（TVZ）の保存")(folder, ds);
     need(steps.K_PRNOUT, "データシート")(folder, ds);

@@ -187,6 +187,7 @@ protected:
     LOGGING_DATA_SET saved;
     std::string options_at_calculation;
     std::string name_after;
+    std::string screen_at_header;
 };
 
 }  // namespace
@@ -348,20 +349,27 @@ TEST_F(AnalysisRun, ANameChangedOnTheHeaderNamesEveryOutput) {
     EXPECT_EQ(files(), (std::set<std::string>{"TAVRO.OP", "NEW_Tavro4.xdf", "NEW_Tavro6.xdf"}));
 }
 
-TEST_F(AnalysisRun, RunsThatCannotGoOnEndWithAFailureBeforeSaving) {
-    struct Case { std::string what; Header header; } cases[] = {
-        {"a name that is no plain file name", Header{.name = "../x"}},
-        {"more depth points than the table holds", Header{.first = 0, .last = 200, .pitch = 0.25f}},
+TEST_F(AnalysisRun, HeaderValuesTheRunCannotTakeAreRefusedAndTheHeaderShownAgain) {
+    struct Case { Header header; std::string message; } cases[] = {
+        {Header{.name = "../x"}, "ファイル名に使えない文字があります <hit anykey!!>"},
+        {Header{.name = ""}, "ファイル名に使えない文字があります <hit anykey!!>"},
+        {Header{.first = 0, .last = 200, .pitch = 0.25f}, "深度 の 測定点数が 600 を超えています <hit anykey!!>"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.message);
         log.clear();
         header_calls = 0;
-        headers = {c.header};
-        const std::string script = c.header.name == "BH1" ? "{ESC}" : "{ESC}{ESC}{ESC}{ESC}";
-        EXPECT_THROW(run(0, "", script), platform::Failure);
-        EXPECT_TRUE(std::find(log.begin(), log.end(), "K_FILEOUT:" + c.header.name) == log.end());
-        EXPECT_EQ(files(), (std::set<std::string>{"TAVRO.OP"}));
+        headers = {c.header, Header{}};
+        steps.TAVRIN_INPUT1 = [this, typed = screen(1)](const std::string& f, LOGGING_DATA_SET& ds, std::string& key) {
+            screen_at_header = platform::screen().text().row_text(2);
+            typed(f, ds, key);
+        };
+        EXPECT_EQ(run(0, "", "{ESC}x{ESC}{ESC}{ESC}{ESC}"), "ESC");
+        EXPECT_EQ(screen_at_header.substr(0, c.message.size()), c.message);
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_EQ(log[1], "1:" + std::to_string(c.header.name == "BH1" ? 801 : 40));
+        EXPECT_EQ(log[2], "2:40");
+        EXPECT_EQ(backend->keys_left(), 0u);
     }
 }
 
