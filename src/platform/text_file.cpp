@@ -142,6 +142,8 @@ void open_file(int number, const std::string& path, FileMode mode) {
         if (!f.out) fail("cannot open file for append: " + path);
         f.os_target = os;
     } else {
+        if (mode == FileMode::create_new && entry_kind(path) != EntryKind::none)
+            fail("ファイルが既にあります: " + path);
         std::string temp = os + ".tmp-XXXXXX";
         int fd = ::mkstemp(temp.data());
         if (fd < 0) fail("cannot create file: " + path);
@@ -171,8 +173,14 @@ void close_file(int number) {
     if (ok && !f.os_temp.empty()) ok = ::fsync(::fileno(f.out)) == 0;
     ok = std::fclose(f.out) == 0 && ok;
     if (!f.os_temp.empty()) {
-        if (ok) ok = std::rename(f.os_temp.c_str(), f.os_target.c_str()) == 0;
-        if (!ok) ::unlink(f.os_temp.c_str());
+        if (f.mode == FileMode::create_new) {
+            // link() never replaces an entry that appeared meanwhile, nor follows a link.
+            if (ok) ok = ::link(f.os_temp.c_str(), f.os_target.c_str()) == 0;
+            ::unlink(f.os_temp.c_str());
+        } else {
+            if (ok) ok = std::rename(f.os_temp.c_str(), f.os_target.c_str()) == 0;
+            if (!ok) ::unlink(f.os_temp.c_str());
+        }
     }
     if (!ok) fail("cannot write file: " + f.path);
 }
