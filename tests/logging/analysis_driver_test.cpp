@@ -260,6 +260,12 @@ TEST_F(AnalysisRun, CompletedRunSavesWritesAndDrawsInOrder) {
     }
 }
 
+TEST_F(AnalysisRun, ADailyReportScreenThatReturnsAtOnceLeavesTheResistivityScreensKey) {
+    steps.TAVRIN_INPUT4 = [this](const std::string&, LOGGING_DATA_SET&, std::string&) { log.push_back("4"); };
+    EXPECT_EQ(run(0, "", "{ESC}{ESC}{ENTER}"), "RET");
+    EXPECT_EQ(log.back(), "draw6:BH1_Tavro6:DXF:N");
+}
+
 TEST_F(AnalysisRun, SavedDataSetCarriesItsPackedSettingsAndFirstTimes) {
     run(0, "", "{ESC}{ESC}{ESC}{ESC}");
     EXPECT_EQ(saved.PACKED_SETTINGS, "測定者/ 0/ 4/ 1/ 0/ 25/ 2");
