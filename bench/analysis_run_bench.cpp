@@ -104,9 +104,9 @@ void BM_AnalysisRun(benchmark::State& state) {
     std::filesystem::current_path(folder);
     const std::string data = folder.string() + "/DATA/";
     const AnalysisSteps steps = bench_steps();
+    // As in the program's window: no record of the graphics operations is kept.
+    platform::screen().graphics().set_logging(false);
     for (auto _ : state) {
-        // The window's record of graphics operations would otherwise grow run by run.
-        platform::screen().graphics().clear_log();
         std::string name, key;
         logging::MAIN_TAVRO(steps, data, 0, name, key);
     }

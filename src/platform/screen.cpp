@@ -168,6 +168,7 @@ Screen& screen() {
 Screen& open_window() {
     Screen& s = screen();
     s.replace_backend(std::make_unique<SdlBackend>());
+    s.graphics().set_logging(false);  // only tests read the log
     return s;
 }
 
