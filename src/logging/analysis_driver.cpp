@@ -105,6 +105,7 @@ void make_drawing(const AnalysisSteps& steps, const std::string& folder, const L
         toolkit::STOPKEY();
     } else if (method == "PRINTER") {
         steps.GRAPHIC_OUTX("", "GRAPH", "", ORIENTATION, 0);
+        plot::flush_spool_file();
         if (platform::file_exists(plot::GRAPH_SPOOL_FILE)) platform::delete_file(plot::GRAPH_SPOOL_FILE);
     }
     plot::P_CLOSE();

@@ -15,6 +15,7 @@
 #include "platform/text_file.h"
 #include "plot/device.h"
 #include "plot/primitives.h"
+#include "plot/spool.h"
 #include "support/screen_support.h"
 #include "support/test_support.h"
 #include "toolkit/key_decoder.h"
@@ -156,8 +157,12 @@ protected:
         s.draw_enlarged_drawing = composition(6);
         s.GRAPHIC_OUTX = [this](const std::string& f, const std::string& spool, const std::string& ignored,
                                 int orientation, int dialog) {
+            int records = 0;
+            plot::open_spool_input(5);
+            for (plot::GRAPH_SPOOL_RECORD record; plot::read_spool_record(5, record);) ++records;
+            platform::close_file(5);
             log.push_back("GRAPHIC_OUTX:" + f + ":" + spool + ":" + ignored + ":" + std::to_string(orientation) +
-                          ":" + std::to_string(dialog) + (fs::exists("GRAPH.$$$") ? ":spooled" : ":no spool"));
+                          ":" + std::to_string(dialog) + ":" + std::to_string(records) + " records");
         };
         return s;
     }
@@ -317,8 +322,8 @@ TEST_F(AnalysisRun, PrinterOutputPrintsTheSheetsThenEachDrawingAndDeletesItsSpoo
     EXPECT_EQ(run(0, "", "{ESC}{ESC}{ESC}{ESC}"), "ESC");
     EXPECT_EQ(log_from("K_PRNOT2"),
               (std::vector<std::string>{"K_PRNOT2", "TAV_PRN:BH1", "layout1", "draw1:BH1_Tavro2:PRINTER:N",
-                                        "GRAPHIC_OUTX::GRAPH::2:0:spooled", "layout6",
-                                        "draw6:BH1_Tavro6:PRINTER:N", "GRAPHIC_OUTX::GRAPH::2:0:spooled"}));
+                                        "GRAPHIC_OUTX::GRAPH::2:0:1 records", "layout6",
+                                        "draw6:BH1_Tavro6:PRINTER:N", "GRAPHIC_OUTX::GRAPH::2:0:1 records"}));
     EXPECT_FALSE(fs::exists("GRAPH.$$$"));
     EXPECT_EQ(backend->keys_left(), 0u);
 }
