@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "platform/text_file.h"
 #include "plot/device.h"
+#include "plot/spool.h"
 #include "support/test_support.h"
 
 namespace logging {
@@ -19,26 +20,13 @@ namespace {
 
 using testing_support::write_bytes;
 
-// One primitive as the printer device spools it.
+// One primitive as the printer device spools it: x1 y1 x2 y2 radius colour pitch height
+// style pen-width, and the text.
 struct Spooled {
     std::string kind;
-    std::vector<float> numbers;  // x1 y1 x2 y2 radius colour size height style weight
+    std::vector<float> numbers;
     std::string text;
 };
-
-std::vector<float> numbers_of(const std::string& line) {
-    std::vector<float> out;
-    std::size_t pos = 0;
-    while (pos <= line.size()) {
-        std::size_t comma = line.find(',', pos);
-        if (comma == std::string::npos) comma = line.size();
-        out.push_back(platform::val_single(line.substr(pos, comma - pos)));
-        pos = comma + 1;
-    }
-    return out;
-}
-
-std::string unquoted(const std::string& s) { return s.size() >= 2 ? s.substr(1, s.size() - 2) : s; }
 
 class SectionTest : public testing::Test {
 protected:
@@ -50,6 +38,7 @@ protected:
         plot::P_INIT("A4");
     }
     ~SectionTest() override {
+        plot::abandon_plot();
         platform::abandon_all_files();
         common::PLOT_DEV.clear();
         common::PEN_GROUP = 0;
@@ -57,14 +46,14 @@ protected:
 
     // Everything drawn since the plot opened.
     static std::vector<Spooled> drawn() {
-        std::vector<std::string> lines = testing_support::crlf_lines(testing_support::read_bytes("GRAPH.$$$"));
+        plot::open_spool_input(2);
         std::vector<Spooled> out;
-        for (std::size_t i = 1; i + 4 < lines.size(); i += 5) {
-            Spooled s{unquoted(lines[i]), numbers_of(lines[i + 1]), unquoted(lines[i + 3])};
-            for (float v : numbers_of(lines[i + 2])) s.numbers.push_back(v);
-            for (float v : numbers_of(lines[i + 4])) s.numbers.push_back(v);
-            out.push_back(s);
-        }
+        for (plot::GRAPH_SPOOL_RECORD r; plot::read_spool_record(2, r);)
+            out.push_back({r.SPOOL_KIND,
+                           {r.SPOOL_X1, r.SPOOL_Y1, r.SPOOL_X2, r.SPOOL_Y2, r.SPOOL_RADIUS, float(r.SPOOL_COLOUR),
+                            r.SPOOL_PITCH, r.SPOOL_HEIGHT, float(r.SPOOL_STYLE), r.SPOOL_PEN_WIDTH},
+                           r.SPOOL_TEXT});
+        platform::close_file(2);
         return out;
     }
     static std::vector<Spooled> of_kind(const std::string& kind) {
