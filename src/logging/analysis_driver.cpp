@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "plot/device.h"
 #include "plot/spool.h"
+#include "toolkit/form_screen.h"
 #include "toolkit/key_wait.h"
 
 namespace logging {
@@ -23,17 +24,6 @@ template <class Step>
 const Step& need(const Step& step, const std::string& what) {
     if (!step) platform::fail(what + "はまだ組み込まれていません");
     return step;
-}
-
-// As the input screens refuse an entry; the screen is then shown again.
-void refuse(const std::string& message) {
-    auto& screen = platform::screen();
-    screen.cls();
-    screen.color(7);
-    screen.print("");
-    screen.print("");
-    screen.print(message);
-    toolkit::STOPKEY();
 }
 
 void load(const AnalysisSteps& steps, const std::string& folder, int mode, LOGGING_DATA_SET& ds) {
@@ -66,11 +56,11 @@ bool run_screens(const AnalysisSteps& steps, const std::string& folder, LOGGING_
         }
         // The header screen's own checks refuse these; the run depends on them all the same.
         if (n == 1 && !platform::is_plain_file_name(ds.FILE_NAME)) {
-            refuse("ファイル名に使えない文字があります <hit anykey!!>");
+            toolkit::refuse({"ファイル名に使えない文字があります <hit anykey!!>"});
             continue;
         }
         if (n == 1 && ds.DEPTH_POINTS > MAX_SCREEN_DEPTHS) {
-            refuse("深度 の 測定点数が " + std::to_string(MAX_SCREEN_DEPTHS) + " を超えています <hit anykey!!>");
+            toolkit::refuse({"深度 の 測定点数が " + std::to_string(MAX_SCREEN_DEPTHS) + " を超えています <hit anykey!!>"});
             continue;
         }
         ++n;
