@@ -420,3 +420,14 @@ TEST_F(AnalysisRun, AStepNotBuiltInEndsTheRunWhereItIsNeeded) {
     EXPECT_EQ(files(), (std::set<std::string>{"TAVRO.OP", "BH1_Tavro3.dxf"}));
     EXPECT_FALSE(fs::exists("tempDXF.$$$"));
 }
+
+TEST_F(AnalysisRun, TheProgramsOwnScreensLeadThroughTheRun) {
+    // Header typed as a new data set needs it, three logging times, then the table discarded.
+    const std::string header = "BH1{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}20{ENTER}{ENTER}0{ENTER}10"
+                               "{ENTER}3{ENTER}20{ESC}";
+    steps = logging::built_in_analysis_steps();
+    EXPECT_EQ(run(0, "", header + "5{ENTER}10{ENTER}15{ESC}{F2}y"), "F2");
+    EXPECT_EQ(name_after, "BH1");
+    EXPECT_EQ(backend->keys_left(), 0u);
+    EXPECT_EQ(files(), (std::set<std::string>{"TAVRO.OP"}));
+}
