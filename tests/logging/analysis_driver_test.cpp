@@ -9,6 +9,7 @@
 #include <set>
 
 #include "common/globals.h"
+#include "logging/native_file.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/number_text.h"
@@ -430,4 +431,43 @@ TEST_F(AnalysisRun, TheProgramsOwnScreensLeadThroughTheRun) {
     EXPECT_EQ(name_after, "BH1");
     EXPECT_EQ(backend->keys_left(), 0u);
     EXPECT_EQ(files(), (std::set<std::string>{"TAVRO.OP"}));
+}
+
+TEST_F(AnalysisRun, ANativeFileRunsThroughEveryBuiltInStep) {
+    LOGGING_DATA_SET stored;
+    type_header(stored);  // BH1, 0 .. 19.9 m, three of five captions in use
+    stored.LAST_DEPTH = 10;
+    stored.DEPTH_PITCH = 0.5f;
+    stored.DEPTH_POINTS = 21;
+    stored.OUTPUT_FORM = 1;
+    stored.COLOUR_MODE = 1;
+    stored.HYDRAULIC_GRADIENT = 1;
+    stored.PIPE_DIAMETER = 4;
+    stored.COMPANY_NAME = "（株）試験地質";
+    stored.COMPANY_INFO = "ＴＥＬ：０３－００００－００００";
+    for (int k = 4; k <= 5; ++k) stored.TIME_CAPTIONS[static_cast<std::size_t>(k)].clear();
+    for (int i = 1; i <= 21; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        stored.DEPTHS[u] = 0.5f * static_cast<float>(21 - i);
+        stored.BG_VALUES[u] = 12;
+        for (int k = 0; k <= 3; ++k) stored.READINGS[u][static_cast<std::size_t>(k)] = 2 + 1.5f * static_cast<float>(k);
+    }
+    stored.PACKED_SETTINGS = logging::pack_settings(stored);
+    logging::K_FILEOUT(folder, stored);
+
+    const AnalysisSteps fakes = steps;
+    steps = logging::built_in_analysis_steps();
+    steps.first_drawing_layout = fakes.first_drawing_layout;
+    steps.draw_first_drawing = fakes.draw_first_drawing;
+    steps.enlarged_drawing_layout = fakes.enlarged_drawing_layout;
+    steps.draw_enlarged_drawing = fakes.draw_enlarged_drawing;
+    // The options file holds "CONS:": a key after each drawing.
+    EXPECT_EQ(run(2, "BH1", "{ESC}{ESC}{ESC}{ESC}ab"), "ESC");
+    EXPECT_EQ(backend->keys_left(), 0u);
+    EXPECT_EQ(log, (std::vector<std::string>{"layout1", "draw1:BH1_Tavro1:CONS::N", "layout6", "draw6:BH1_Tavro6:CONS::N"}));
+    EXPECT_EQ(files(), (std::set<std::string>{"TAVRO.OP", "BH1.TVZ", "BH1.prt", "BH1.tcl", "BH1.CSV", "BH1_2.CSV"}));
+    // The data file's company lines and the options file's output method meet in the
+    // rewritten options file.
+    const auto options = testing_support::crlf_lines(read_bytes("DATA/TAVRO.OP"));
+    EXPECT_EQ(options, (std::vector<std::string>{"\"CONS:\"", "\"（株）試験地質\"", "\"ＴＥＬ：０３－００００－００００\"", ".5"}));
 }
