@@ -1,7 +1,6 @@
 // One complete logging run without screens: 600 depth points by 7 times, saved, both
-// sheets, calculation and tables, both drawings to DXF. The program's own steps are used
-// where they are built in; the screens, and any step not built in, are stand-ins here
-// (the drawings' stand-ins draw curves of the run's size).
+// sheets, calculation and tables, both drawings to DXF, all by the program's own steps;
+// the screens are stand-ins that give the data set and go on.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,8 +8,6 @@
 
 #include "logging/analysis_driver.h"
 #include "platform/screen.h"
-#include "plot/marks.h"
-#include "plot/primitives.h"
 
 namespace {
 
@@ -58,20 +55,6 @@ void type_data_set(LOGGING_DATA_SET& ds) {
     }
 }
 
-// Curves of every time over all depth points, a mark at each point.
-void draw_curves(const std::string&, const LOGGING_DATA_SET& ds, logging::DrawingContext&) {
-    for (int k = 0; k <= ds.TIME_COUNT; ++k) {
-        for (int i = 1; i < ds.DEPTH_POINTS; ++i) {
-            const auto u = static_cast<std::size_t>(i);
-            const float y1 = 180 - ds.DEPTHS[u], y2 = 180 - ds.DEPTHS[u + 1];
-            const float x1 = 60 + ds.READINGS[u][static_cast<std::size_t>(k)];
-            const float x2 = 60 + ds.READINGS[u + 1][static_cast<std::size_t>(k)];
-            plot::P_LINE(x1, y1, x2, y2, 0, k % 8);
-            plot::P_MARK(x1, y1, 0.8f, k + 1, k % 8);
-        }
-    }
-}
-
 AnalysisSteps bench_steps() {
     AnalysisSteps steps = logging::built_in_analysis_steps();
     steps.TAVRIN_INPUT1 = [](const std::string&, LOGGING_DATA_SET& ds, std::string& key) {
@@ -80,20 +63,6 @@ AnalysisSteps bench_steps() {
     };
     const auto forward = [](const std::string&, LOGGING_DATA_SET&, std::string& key) { key = "ESC"; };
     steps.TAVRIN_INPUT2 = steps.TAVRIN_INPUT3 = steps.TAVRIN_INPUT4 = forward;
-    const auto nothing = [](const std::string&, const LOGGING_DATA_SET&) {};
-    if (!steps.K_FILEOUT) steps.K_FILEOUT = [](const std::string&, LOGGING_DATA_SET&) {};
-    if (!steps.K_PRNOUT) steps.K_PRNOUT = nothing;
-    if (!steps.QCALC_1) steps.QCALC_1 = [](const std::string&, LOGGING_DATA_SET&) {};
-    if (!steps.K_PRNOT2) steps.K_PRNOT2 = nothing;
-    const auto no_layout = [](const LOGGING_DATA_SET&) { return logging::DrawingContext{}; };
-    if (!steps.first_drawing_layout || !steps.draw_first_drawing) {
-        steps.first_drawing_layout = no_layout;
-        steps.draw_first_drawing = draw_curves;
-    }
-    if (!steps.enlarged_drawing_layout || !steps.draw_enlarged_drawing) {
-        steps.enlarged_drawing_layout = no_layout;
-        steps.draw_enlarged_drawing = draw_curves;
-    }
     return steps;
 }
 

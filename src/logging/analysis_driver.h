@@ -8,16 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "logging/data_set.h"
-
-#if __has_include("logging/analysis_drawing.h")
 #include "logging/analysis_drawing.h"
-#else
-namespace logging {
-// The layout values of one drawing, made before its plot opens and read while it is drawn.
-struct DrawingContext {};
-}  // namespace logging
-#endif
+#include "logging/data_set.h"
 
 namespace logging {
 

@@ -1,4 +1,5 @@
 #include "logging/analysis_driver.h"
+#include "logging/analysis_drawing.h"
 #include "logging/calculation_sheet.h"
 #include "logging/data_sheet.h"
 #include "logging/flow_calculation.h"
@@ -9,6 +10,7 @@
 #include "logging/report_screen.h"
 #include "logging/resistivity_screen.h"
 #include "logging/times_screen.h"
+#include "printing/spool_printing.h"
 
 namespace logging {
 
@@ -26,6 +28,11 @@ AnalysisSteps built_in_analysis_steps() {
     steps.QCALC_1 = QCALC_1;
     steps.K_PRNOT2 = K_PRNOT2;
     steps.TAV_PRN = TAV_PRN;
+    steps.first_drawing_layout = first_drawing_layout;
+    steps.draw_first_drawing = draw_first_drawing;
+    steps.enlarged_drawing_layout = enlarged_drawing_layout;
+    steps.draw_enlarged_drawing = draw_enlarged_drawing;
+    steps.GRAPHIC_OUTX = printing::GRAPHIC_OUTX;
     return steps;
 }
 

@@ -455,16 +455,11 @@ TEST_F(AnalysisRun, ANativeFileRunsThroughEveryBuiltInStep) {
     stored.PACKED_SETTINGS = logging::pack_settings(stored);
     logging::K_FILEOUT(folder, stored);
 
-    const AnalysisSteps fakes = steps;
     steps = logging::built_in_analysis_steps();
-    steps.first_drawing_layout = fakes.first_drawing_layout;
-    steps.draw_first_drawing = fakes.draw_first_drawing;
-    steps.enlarged_drawing_layout = fakes.enlarged_drawing_layout;
-    steps.draw_enlarged_drawing = fakes.draw_enlarged_drawing;
     // The options file holds "CONS:": a key after each drawing.
     EXPECT_EQ(run(2, "BH1", "{ESC}{ESC}{ESC}{ESC}ab"), "ESC");
     EXPECT_EQ(backend->keys_left(), 0u);
-    EXPECT_EQ(log, (std::vector<std::string>{"layout1", "draw1:BH1_Tavro1:CONS::N", "layout6", "draw6:BH1_Tavro6:CONS::N"}));
+    EXPECT_EQ(common::DRAW_NAME, "BH1_Tavro6");
     EXPECT_EQ(files(), (std::set<std::string>{"TAVRO.OP", "BH1.TVZ", "BH1.prt", "BH1.tcl", "BH1.CSV", "BH1_2.CSV"}));
     // The data file's company lines and the options file's output method meet in the
     // rewritten options file.
