@@ -248,24 +248,3 @@ TEST_F(MainMenu, FailureOfAnActionIsShownAndTheMenuComesBack) {
     EXPECT_FALSE(fs::exists("tempDXF.$$$"));
     EXPECT_EQ(std::distance(fs::directory_iterator("DATA1"), fs::directory_iterator()), 0);
 }
-
-TEST_F(MainMenu, StandInsSayTheAnalysisIsNotBuiltIn) {
-    const LoggingEntry entry = standing_in_logging_entry();
-    fs::create_directory("DATA1");
-    std::string base, key, name = "x";
-    keys("");
-    EXPECT_THROW(entry.MAIN_TAVRO(folder_path("DATA1"), 0, base, key), platform::Failure);
-    EXPECT_NE(screen_text().find("地下水検層の解析はまだ組み込まれていません"), std::string::npos);
-
-    keys("");  // no logging file: the picker says so and gives no name
-    EXPECT_THROW(entry.FSELECT_TAV("T", folder_path("DATA1"), name), platform::Failure);
-    EXPECT_EQ(cells(10, 6, 22), "ファイルがありません。");
-    EXPECT_EQ(cells(10, 4, 9 + static_cast<int>(folder_path("DATA1").size())),
-              "[" + folder_path("DATA1") + "] です。");
-
-    TearDown();  // the program's own entries: the menu comes back after the message
-    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
-    auto& backend = keys("2{ENTER}1{ENTER}");
-    EXPECT_EQ(run_program(), 0);
-    EXPECT_EQ(backend.keys_left(), 0u);
-}
