@@ -26,4 +26,7 @@ inline std::string DRAW_NOTE;
 inline std::string DRAW_AUTHOR;
 inline std::string DOC_TITLE;
 
+// Every variable above and the platform's state at their program-start values.
+void restore_start_values();
+
 }  // namespace common

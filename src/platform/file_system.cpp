@@ -12,6 +12,7 @@
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
+#include "platform/os_calls.h"
 
 namespace platform {
 
@@ -225,8 +226,8 @@ void delete_file(const std::string& path) {
     std::error_code ec;
     fs::path p(os_path(real));
     auto st = fs::symlink_status(p, ec);
-    if (!fs::exists(st) || fs::is_directory(st)) fail("file not found: " + path);
-    if (!fs::remove(p, ec) || ec) fail("cannot delete file: " + path + " (" + ec.message() + ")");
+    if (!fs::exists(st) || fs::is_directory(st)) fail("ファイルが見つかりません：" + path);
+    if (os().unlink(p.c_str()) != 0) fail("ファイルが削除できません：" + path + "（" + os_reason(errno) + "）");
 }
 
 void make_folder(const std::string& path) {

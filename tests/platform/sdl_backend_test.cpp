@@ -20,6 +20,11 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         backend = std::make_unique<SdlBackend>();
+        // SDL's event queue outlives a backend: what an earlier test left there (a poll
+        // ended by WindowClosed leaves SDL's end-of-poll mark queued) would end this
+        // test's first poll early.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         const int codes[] = {1, 2, 25, 6, 7, 16, 17, 22, 23, 24, 5, 4};
         for (int n = 1; n <= 12; ++n) keyboard.program_function_key(n, std::string(1, char(codes[n - 1])));
     }

@@ -10,6 +10,7 @@
 #include "support/test_support.h"
 
 using namespace platform;
+using testing_support::failure_of;
 using testing_support::read_bytes;
 using testing_support::ScratchFolder;
 using testing_support::write_bytes;
@@ -29,15 +30,6 @@ void with_input(const std::string& content, Body body) {
         throw;
     }
     close_file(1);
-}
-
-std::string failure_of(auto body) {
-    try {
-        body();
-    } catch (const Failure& f) {
-        return f.what();
-    }
-    return "(no failure)";
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ TEST_F(Text, VerticalTextIsTurnedAboutTheStartPoint) {
     for (const auto& op : lines()) EXPECT_LE(std::max(op.y1, op.y2), py);
     forget_ops();
     P_CHR(x, y, h, -1.1f, 1, 7, "12");
-    EXPECT_TRUE(std::any_of(lines().begin(), lines().end(), [&](const auto& op) { return op.y1 > py + 1; }));
+    const auto below = lines();  // one copy: begin and end of two copies are no range
+    EXPECT_TRUE(std::any_of(below.begin(), below.end(), [&](const auto& op) { return op.y1 > py + 1; }));
     // A pitch of 0 puts every stroke on the vertical through x, unturned.
     for (const PlacedStroke& s : lay_out_stroke_text(x, y, h, 0, 0, "断8", false)) {
         EXPECT_EQ(s.x1, x);

@@ -1,12 +1,16 @@
 #include "shell/start_up.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/failure.h"
 #include "platform/text_file.h"
+#include "plot/device.h"
+#include "plot/primitives.h"
 #include "shell/main_menu.h"
 #include "shell/settings_files.h"
 #include "shell_fixture.h"
+#include "toolkit/key_wait.h"
 
 using namespace shell;
 using namespace shell_testing;
@@ -230,7 +234,8 @@ TEST_F(MainMenu, FailureOfAnActionIsShownAndTheMenuComesBack) {
     analysis = [] {
         platform::open_file(3, "DATA1/HALF.TVZ", platform::FileMode::output);
         platform::print_line(3, "half");
-        write_bytes("GRAPH.$$$", "spool of a drawing that never closed");
+        plot::P_OPEN("PRINTER");  // a drawing that never closes
+        plot::P_LINE(0, 0, 10, 10, 0, 1);
         write_bytes("tempDXF.$$$", "work file of a drawing that never closed");
         platform::fail("cannot read DATA1/X.TVZ");
     };
@@ -247,6 +252,35 @@ TEST_F(MainMenu, FailureOfAnActionIsShownAndTheMenuComesBack) {
     EXPECT_FALSE(fs::exists("GRAPH.$$$"));
     EXPECT_FALSE(fs::exists("tempDXF.$$$"));
     EXPECT_EQ(std::distance(fs::directory_iterator("DATA1"), fs::directory_iterator()), 0);
+}
+
+// The user closes the window while a drawing is being made: the program ends and
+// leaves none of the drawing's temporary files.
+TEST_F(MainMenu, ClosingTheWindowDuringAPlotLeavesNoTemporaryFile) {
+    for (const char* device : {"PRINTER", "DXF", "XDF"}) {
+        SCOPED_TRACE(device);
+        testing_support::ScratchFolder folder;
+        fs::create_directory("DATA1");
+        write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+        common::DRAW_FOLDER = folder_path("DATA1");
+        common::DRAW_NAME = "CHART";
+        analysis = [device] {
+            plot::P_OPEN(device);
+            plot::P_LINE(0, 0, 100, 50, 0, 1);
+            plot::P_CIRCLE(50, 50, 20, 0, 360, 0, 2);
+            toolkit::STOPKEY();  // the preview waits; the window is closed
+        };
+        keys("2").close_when_script_ends();
+        EXPECT_EQ(run_program(), 0);
+        ASSERT_EQ(calls.size(), 1u);
+        calls.clear();
+        std::vector<std::string> left;
+        for (const auto& e : fs::recursive_directory_iterator(".")) left.push_back(e.path().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"./COVER.FNT", "./DATA1", "./DRIVE.OP"}));
+        EXPECT_FALSE(platform::is_open(8));
+        EXPECT_FALSE(platform::is_open(9));
+    }
 }
 
 TEST_F(MainMenu, StandInsSayTheAnalysisIsNotBuiltIn) {
