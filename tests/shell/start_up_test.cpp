@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/failure.h"
+#include "platform/printer.h"
 #include "platform/text_file.h"
 #include "plot/device.h"
 #include "plot/primitives.h"
@@ -252,6 +253,29 @@ TEST_F(MainMenu, FailureOfAnActionIsShownAndTheMenuComesBack) {
     EXPECT_FALSE(fs::exists("GRAPH.$$$"));
     EXPECT_FALSE(fs::exists("tempDXF.$$$"));
     EXPECT_EQ(std::distance(fs::directory_iterator("DATA1"), fs::directory_iterator()), 0);
+}
+
+// What the program plugs together before it runs: the start values, the printer dialogs
+// and the logging entry, whatever an earlier run left.
+TEST_F(StartUp, TheProgramIsComposedFromItsStartValues) {
+    common::FONT_COVER_AREA = 2;
+    common::PLOT_DEV = "DXF";
+    plot::PAPER_W = 375;
+    compose_program();
+    EXPECT_EQ(common::FONT_COVER_AREA, 1);
+    EXPECT_EQ(common::PLOT_DEV, "");
+    EXPECT_EQ(plot::PAPER_W, 0);
+
+    auto& backend = keys("{F2}");  // the printer dialog asks, and F2 cancels it
+    platform::PrinterObject job;
+    EXPECT_FALSE(job.print_dialog());  // with no dialog installed, a job is accepted as it is
+    EXPECT_EQ(backend.keys_left(), 0u);
+
+    fs::create_directory("DATA1");
+    std::string base, key;
+    keys("");  // the stand-in says the analysis is not built in, and waits
+    EXPECT_THROW(logging_entry().MAIN_TAVRO(folder_path("DATA1"), 0, base, key), platform::Failure);
+    EXPECT_NE(screen_text().find("地下水検層の解析はまだ組み込まれていません"), std::string::npos);
 }
 
 // The user closes the window while a drawing is being made: the program ends and
