@@ -138,7 +138,7 @@ GraphicsLayer::~GraphicsLayer() {
 void GraphicsLayer::clear() {
     set_colour(cr_, 0);
     cairo_paint(cr_);
-    log_.push_back(GraphicsOp{});
+    record(GraphicsOp{});
 }
 
 // Dash lengths in pixels as the pen shows them (on, off, ...); square caps add half a
@@ -164,7 +164,7 @@ void GraphicsLayer::line(double x1, double y1, double x2, double y2, int colour,
     check_colour(colour);
     if (dash < 0 || dash > 4) fail("dash style out of range: " + std::to_string(dash));
     for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
-    log_.push_back(make_op(GraphicsOp::Kind::line, x1, y1, x2, y2, colour, dash));
+    record(make_op(GraphicsOp::Kind::line, x1, y1, x2, y2, colour, dash));
     double cut = 0;
     if (!clip_line(x1, y1, x2, y2, cut)) return;
     const int ax = whole_pixel(x1), ay = whole_pixel(y1), bx = whole_pixel(x2), by = whole_pixel(y2);
@@ -183,7 +183,7 @@ void GraphicsLayer::box(double x1, double y1, double x2, double y2, int colour, 
     check_colour(colour);
     if (dash < 0 || dash > 4) fail("dash style out of range: " + std::to_string(dash));
     for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
-    log_.push_back(make_op(GraphicsOp::Kind::box, x1, y1, x2, y2, colour, dash));
+    record(make_op(GraphicsOp::Kind::box, x1, y1, x2, y2, colour, dash));
     double l = std::min(whole_pixel(x1), whole_pixel(x2)) + 0.5, r = std::max(whole_pixel(x1), whole_pixel(x2)) + 0.5;
     double t = std::min(whole_pixel(y1), whole_pixel(y2)) + 0.5, b = std::max(whole_pixel(y1), whole_pixel(y2)) + 0.5;
     cairo_rectangle(cr_, l, t, r - l, b - t);
@@ -193,7 +193,7 @@ void GraphicsLayer::box(double x1, double y1, double x2, double y2, int colour, 
 void GraphicsLayer::filled_box(double x1, double y1, double x2, double y2, int colour) {
     check_colour(colour);
     for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
-    log_.push_back(make_op(GraphicsOp::Kind::filled_box, x1, y1, x2, y2, colour));
+    record(make_op(GraphicsOp::Kind::filled_box, x1, y1, x2, y2, colour));
     int l = std::min(whole_pixel(x1), whole_pixel(x2)), r = std::max(whole_pixel(x1), whole_pixel(x2));
     int t = std::min(whole_pixel(y1), whole_pixel(y2)), b = std::max(whole_pixel(y1), whole_pixel(y2));
     cairo_rectangle(cr_, l, t, r - l + 1, b - t + 1);
@@ -210,7 +210,7 @@ void GraphicsLayer::circle(double cx, double cy, double radius, int colour, doub
     op.aspect = aspect;
     op.start = start;
     op.end = end;
-    log_.push_back(op);
+    record(std::move(op));
 
     if (std::abs(cx) + arc.rx > 1.0e6 || std::abs(cy) + arc.ry > 1.0e6) {
         huge_arc(cx, cy, arc.rx, arc.ry, arc.from, arc.to, colour);
@@ -280,7 +280,7 @@ void GraphicsLayer::text(double x, double y, std::string_view cp932, int colour,
     op.scale_x = scale_x;
     op.scale_y = scale_y;
     op.text = std::string(cp932);
-    log_.push_back(op);
+    record(std::move(op));
 
     std::uint32_t rgb = pack(graphics_palette[colour]);
     cairo_surface_flush(surface_);

@@ -1,6 +1,7 @@
 // The pixel graphics layer of the window: 1028 x 768 pixels, origin top left, y down,
 // real coordinates rounded to whole pixels, colours 0..15 of the graphics palette.
-// Drawn with cairo, antialiasing off. Every operation is also logged for tests.
+// Drawn with cairo, antialiasing off. Operations are also logged for tests, unless the
+// log is switched off (the real window does, so long sessions never grow).
 #pragma once
 
 #include <cstdint>
@@ -60,15 +61,23 @@ public:
 
     const std::vector<GraphicsOp>& log() const { return log_; }
     void clear_log() { log_.clear(); }
+    void set_logging(bool on) {
+        logging_ = on;
+        if (!on) log_.clear();
+    }
 
 private:
     void stroke_with(int colour, int dash, double dash_offset = 0);
     void huge_arc(double cx, double cy, double rx, double ry, double from, double to, int colour);
     std::uint32_t* mutable_pixels();
+    void record(GraphicsOp&& op) {
+        if (logging_) log_.push_back(std::move(op));
+    }
 
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::vector<GraphicsOp> log_;
+    bool logging_ = true;
 };
 
 }  // namespace platform

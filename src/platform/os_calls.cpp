@@ -47,6 +47,7 @@ OsCalls real_os_calls() {
     c.fsync = [](int fd) { return ::fsync(fd); };
     c.close = [](int fd) { return ::close(fd); };
     c.rename = [](const char* from, const char* to) { return std::rename(from, to); };
+    c.link = [](const char* from, const char* to) { return ::link(from, to); };
     c.unlink = [](const char* path) { return ::unlink(path); };
     c.print_queues = cups_queues;
     c.submit = cups_submit;

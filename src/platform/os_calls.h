@@ -31,6 +31,7 @@ struct OsCalls {
     std::function<int(int fd)> fsync;
     std::function<int(int fd)> close;
     std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* from, const char* to)> link;
     std::function<int(const char* path)> unlink;
     std::function<std::vector<PrintQueue>()> print_queues;
     std::function<Submission(const std::string& queue, const std::string& file, const std::string& title,

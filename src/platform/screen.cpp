@@ -120,9 +120,11 @@ void Screen::save_png(const std::filesystem::path& file) {
     write_png(frame(), s.width, s.height, file);
 }
 
-std::string Screen::hard_copy() {
+std::string Screen::hard_copy(bool inverted) {
     try {
-        const Frame& image = frame();
+        Frame image = frame();
+        if (inverted)
+            for (std::uint32_t& p : image.pixels) p ^= 0xFFFFFFu;
         WindowSize size = backend_->size();
         PrinterObject printer;
         printer.select_printer("");
@@ -166,6 +168,7 @@ Screen& screen() {
 Screen& open_window() {
     Screen& s = screen();
     s.replace_backend(std::make_unique<SdlBackend>());
+    s.graphics().set_logging(false);  // only tests read the log
     return s;
 }
 

@@ -63,8 +63,8 @@ public:
     void beep() { backend_->beep(); }
     // Prints the window's image on one page (kept as HARDCOPY-YYYYMMDD-HHMMSS.pdf when no
     // printer is set up) and gives where it went; the window title says so too. A failure
-    // beeps and gives "": it never ends the program.
-    std::string hard_copy();
+    // beeps and gives "": it never ends the program. `inverted` prints the colours inverted.
+    std::string hard_copy(bool inverted = false);
     void set_window_title(const std::string& cp932) { backend_->set_title(cp932); }
     void grow_window();
     WindowSize window_size() const { return backend_->size(); }

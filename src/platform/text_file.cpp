@@ -187,6 +187,8 @@ void open_file(int number, const std::string& path, FileMode mode) {
         if (f.fd < 0) fail_os("ファイルが開けません", path, errno);
         f.os_target = os_name;
     } else {
+        if (mode == FileMode::create_new && entry_kind(path) != EntryKind::none)
+            fail("ファイルが既にあります: " + path);
         f.fd = create_temp(os_name, f.os_temp);
         if (f.fd < 0) fail_os("ファイルが作れません", path, errno);
         f.os_target = os_name;
@@ -205,8 +207,14 @@ void close_file(int number) {
     if (!error && !f.os_temp.empty() && os().fsync(f.fd) != 0) error = errno;
     if (os().close(f.fd) != 0 && !error) error = errno;
     if (!f.os_temp.empty()) {
-        if (!error && os().rename(f.os_temp.c_str(), f.os_target.c_str()) != 0) error = errno;
-        if (error) os().unlink(f.os_temp.c_str());
+        if (f.mode == FileMode::create_new) {
+            // link() never replaces an entry that appeared meanwhile, nor follows a link.
+            if (!error && os().link(f.os_temp.c_str(), f.os_target.c_str()) != 0) error = errno;
+            os().unlink(f.os_temp.c_str());
+        } else {
+            if (!error && os().rename(f.os_temp.c_str(), f.os_target.c_str()) != 0) error = errno;
+            if (error) os().unlink(f.os_temp.c_str());
+        }
     }
     if (error) fail_os("ファイルに書き込めません", f.path, error);
 }

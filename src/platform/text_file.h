@@ -9,7 +9,9 @@
 
 namespace platform {
 
-enum class FileMode { input, output, append };
+// create_new writes a file that must not exist yet: opening fails when any entry of that
+// name is there (also a link), and the file appears only when it is complete.
+enum class FileMode { input, output, append, create_new };
 
 // Paths are CP932; a name not found as written is looked up without regard to case.
 void open_file(int number, const std::string& path, FileMode mode);

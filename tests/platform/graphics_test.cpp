@@ -258,4 +258,10 @@ TEST(Graphics, OperationsAreLoggedForTests) {
                    }));
     g.clear_log();
     EXPECT_TRUE(g.log().empty());
+    g.set_logging(false);  // as the real window runs: drawing leaves no trace in memory
+    g.line(0, 0, 10, 0, 5);
+    g.clear();
+    EXPECT_TRUE(g.log().empty());
+    EXPECT_EQ(g.colour_at(5, 0), 0);
+    g.set_logging(true);
 }

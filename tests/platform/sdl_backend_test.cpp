@@ -107,6 +107,14 @@ TEST_F(SdlBackendTest, CharactersWithoutACp932FormAreDroppedAlone) {
     EXPECT_EQ(keys(), "abc");
 }
 
+TEST(SdlWindow, KeepsNoLogOfDrawing) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Screen& s = open_window();
+    s.line(0, 0, 100, 100, 3);
+    EXPECT_TRUE(s.graphics().log().empty());
+    use_headless();
+}
+
 TEST_F(SdlBackendTest, ClosingTheWindowEndsThePolling) {
     SDL_Event e{};
     e.type = SDL_QUIT;
