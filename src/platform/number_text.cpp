@@ -117,7 +117,7 @@ void append_exponent(std::string& out, char letter, int e, int min_digits) {
 }
 
 void check_finite(double v) {
-    if (!std::isfinite(v)) fail("overflow");
+    if (!std::isfinite(v)) fail(OVERFLOW_MESSAGE);
 }
 
 std::string plain_text(double v, int digits, char letter, int exp_digits) {
@@ -301,14 +301,14 @@ void format_number(std::string& out, const Piece& f, T v) {
 void format_value(std::string& out, const Piece& f, const PictureValue& value) {
     if (f.kind == Piece::text) {
         const auto* s = std::get_if<std::string>(&value);
-        if (!s) fail("type mismatch");
+        if (!s) fail(TYPE_MISMATCH_MESSAGE);
         out += fit_width(*s, f.width);
     } else if (const auto* s = std::get_if<float>(&value)) {
         format_number(out, f, *s);
     } else if (const auto* d = std::get_if<double>(&value)) {
         format_number(out, f, *d);
     } else {
-        fail("type mismatch");
+        fail(TYPE_MISMATCH_MESSAGE);
     }
 }
 
@@ -396,7 +396,7 @@ T read_number(std::string_view s) {
     T v = 0;
     const auto res = std::from_chars(text, text + len, v);
     if (res.ec == std::errc::result_out_of_range || !std::isfinite(v)) {
-        if (magnitude(s, r) > 0) fail("overflow");
+        if (magnitude(s, r) > 0) fail(OVERFLOW_MESSAGE);
         v = 0;
     }
     return r.negative ? -v : v;

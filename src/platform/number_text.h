@@ -11,7 +11,7 @@ namespace platform {
 
 // Plain number text: " 5", "-2.5", " .25", " 1E+06" (6 significant digits for SINGLE),
 // " 1D+016" (15 for DOUBLE), integers in full. Zero, -0 included, is " 0". The exact
-// binary value is rounded half away from zero. Infinity or NaN throws Failure("overflow").
+// binary value is rounded half away from zero. Infinity or NaN throws Failure(OVERFLOW_MESSAGE).
 std::string single_text(float v);
 std::string double_text(double v);
 std::string integer_text(long long v);
@@ -25,7 +25,7 @@ using PictureValue = std::variant<float, double, std::string>;
 // wide for its field gives "%" + its plain number text. Numbers round half away from zero
 // on their shortest decimal digits (2.675f with "#.##" is "2.68"). An empty pattern gives
 // the plain number text. A number for a text field, or a text for a numeric field,
-// throws Failure("type mismatch"); infinity or NaN throws Failure("overflow").
+// throws Failure(TYPE_MISMATCH_MESSAGE); infinity or NaN throws Failure(OVERFLOW_MESSAGE).
 std::string picture(std::string_view pattern, const std::vector<PictureValue>& values);
 std::string picture(std::string_view pattern, float v);
 std::string picture(std::string_view pattern, double v);
@@ -35,7 +35,7 @@ std::string picture(std::string_view pattern, const std::string& text);
 // Text to number: leading blanks skipped, stops at the first character that cannot
 // continue the number; no number gives 0. "D" and "E" exponents are both read. The
 // decimal text is rounded once, to DOUBLE or to SINGLE; beyond their range it throws
-// Failure("overflow").
+// Failure(OVERFLOW_MESSAGE).
 double val(std::string_view s);
 float val_single(std::string_view s);
 

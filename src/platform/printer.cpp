@@ -148,7 +148,7 @@ PaperSize paper_size(const std::string& code) {
     if (c == "A5") return {148, 210};
     if (c == "B4") return {257, 364};
     if (c == "B5") return {182, 257};
-    fail("unknown paper size: " + code);
+    fail("用紙の大きさが分かりません：" + code);
 }
 
 std::vector<std::string> printer_names() {

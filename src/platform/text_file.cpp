@@ -67,12 +67,13 @@ public:
     ~Table() { abandon(); }
     OpenFile& get(int number) {
         auto it = files_.find(number);
-        if (it == files_.end()) fail("file number " + std::to_string(number) + " is not open");
+        if (it == files_.end()) fail("ファイル番号 " + std::to_string(number) + " のファイルは開かれていません");
         return it->second;
     }
     bool has(int number) const { return files_.count(number) != 0; }
     OpenFile& add(int number, OpenFile f) {
-        if (has(number)) fail("file number " + std::to_string(number) + " is already open: " + files_[number].path);
+        if (has(number))
+            fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + files_[number].path);
         return files_.emplace(number, std::move(f)).first->second;
     }
     void remove(int number) { files_.erase(number); }
@@ -92,7 +93,7 @@ Table& table() {
     return t;
 }
 
-std::string describe(const OpenFile& f) { return f.path + " (line " + std::to_string(f.line) + ")"; }
+std::string describe(const OpenFile& f) { return f.path + "（" + std::to_string(f.line) + "行目）"; }
 
 // A line ends at CR LF, LF or CR alone.
 bool at_line_end(const OpenFile& f) {
@@ -113,18 +114,18 @@ bool input_exhausted(const OpenFile& f) { return f.pos >= f.data.size(); }
 
 OpenFile& input_file(int number) {
     OpenFile& f = table().get(number);
-    if (f.mode != FileMode::input) fail("file is not open for input: " + f.path);
+    if (f.mode != FileMode::input) fail("読み込み用に開かれていないファイルです：" + f.path);
     return f;
 }
 
 OpenFile& output_file(int number) {
     OpenFile& f = table().get(number);
-    if (f.mode == FileMode::input) fail("file is not open for output: " + f.path);
+    if (f.mode == FileMode::input) fail("書き込み用に開かれていないファイルです：" + f.path);
     return f;
 }
 
 void begin_field(OpenFile& f) {
-    if (input_exhausted(f)) fail("input past end of file: " + describe(f));
+    if (input_exhausted(f)) fail("ファイルの終わりを越えて読もうとしました：" + describe(f));
     note_line_start(f);
     while (f.pos < f.data.size() && f.data[f.pos] == ' ') ++f.pos;
 }
@@ -175,7 +176,7 @@ std::string read_input(const std::string& path, const std::string& os_name) {
 }  // namespace
 
 void open_file(int number, const std::string& path, FileMode mode) {
-    if (table().has(number)) fail("file number " + std::to_string(number) + " is already open");
+    if (table().has(number)) fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + file_path(number));
     OpenFile f;
     f.path = path;
     f.mode = mode;
@@ -242,7 +243,7 @@ long line_number(int number) { return table().get(number).line; }
 
 std::string line_input(int number) {
     OpenFile& f = input_file(number);
-    if (input_exhausted(f)) fail("input past end of file: " + describe(f));
+    if (input_exhausted(f)) fail("ファイルの終わりを越えて読もうとしました：" + describe(f));
     note_line_start(f);
     std::size_t start = f.pos;
     while (!at_line_end(f)) ++f.pos;
@@ -285,7 +286,7 @@ std::string number_field(OpenFile& f) {
     std::size_t start = f.pos;
     while (!at_line_end(f) && f.data[f.pos] != ' ' && f.data[f.pos] != ',' && f.data[f.pos] != ':') ++f.pos;
     std::string field = f.data.substr(start, f.pos - start);
-    if (!starts_with_number(field)) fail("number expected: " + describe(f) + ": \"" + field + "\"");
+    if (!starts_with_number(field)) fail("数値であるべき所が数値ではありません：" + describe(f) + "：\"" + field + "\"");
     end_field(f);
     return field;
 }
@@ -296,7 +297,7 @@ T field_value(const OpenFile& f, const std::string& field, T (*convert)(std::str
     try {
         return convert(field);
     } catch (const Failure&) {
-        fail("overflow: " + describe(f));
+        fail("数値が大きすぎます：" + describe(f));
     }
 }
 
@@ -316,7 +317,7 @@ float input_single(int number) {
 
 int input_integer(int number) {
     double v = std::nearbyint(input_number(number));  // halves to even
-    if (v < -32768 || v > 32767) fail("overflow: " + describe(table().get(number)));
+    if (v < -32768 || v > 32767) fail("数値が整数の範囲を超えています：" + describe(table().get(number)));
     return static_cast<int>(v);
 }
 

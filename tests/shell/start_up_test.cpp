@@ -1,9 +1,14 @@
 #include "shell/start_up.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/cp932.h"
 #include "platform/failure.h"
+#include "platform/os_calls.h"
 #include "platform/printer.h"
 #include "platform/text_file.h"
 #include "plot/device.h"
@@ -305,6 +310,31 @@ TEST_F(MainMenu, ClosingTheWindowDuringAPlotLeavesNoTemporaryFile) {
         EXPECT_FALSE(platform::is_open(8));
         EXPECT_FALSE(platform::is_open(9));
     }
+}
+
+// A screen area that cannot be saved is not taken in use either: the screen and
+// COVER.FNT keep agreeing, and the message says the setting was not saved and why.
+TEST_F(MainMenu, AScreenAreaThatCannotBeSavedStaysAsItWas) {
+    fs::create_directory("DATA1");
+    write_bytes("COVER.FNT", "1\r\n");
+    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+    const auto real_open = platform::real_os_calls().open;
+    platform::os().open = [real_open](const char* path, int flags, mode_t mode) {
+        if ((flags & O_CREAT) && std::string(path).find("COVER.FNT") != std::string::npos) {
+            errno = EACCES;
+            return -1;
+        }
+        return real_open(path, flags, mode);
+    };
+    keys("42{RIGHT}{ESC}");  // options, screen area, large, accept
+    EXPECT_THROW(run_program(), platform::Failure);  // the message waits for a key
+    EXPECT_NE(screen_text().find("フォントカバー領域の設定を保存できませんでした。"), std::string::npos)
+        << platform::cp932_to_utf8(screen_text());
+    EXPECT_NE(screen_text().find("ファイルが作れません：COVER.FNT"), std::string::npos);
+    EXPECT_NE(screen_text().find("アクセスが許可されていません"), std::string::npos);
+    EXPECT_EQ(common::FONT_COVER_AREA, 1);
+    EXPECT_EQ(platform::screen().cell_size().width, 8);
+    EXPECT_EQ(read_bytes("COVER.FNT"), "1\r\n");
 }
 
 TEST_F(MainMenu, StandInsSayTheAnalysisIsNotBuiltIn) {
