@@ -78,13 +78,20 @@ public:
     }
     void remove(int number) { files_.erase(number); }
     void abandon() {
-        for (auto& [n, f] : files_) {
-            if (f.fd >= 0) os().close(f.fd);
-            if (!f.os_temp.empty()) os().unlink(f.os_temp.c_str());
-        }
+        for (auto& [n, f] : files_) drop(f);
         files_.clear();
     }
+    void abandon(int number) {
+        auto it = files_.find(number);
+        if (it == files_.end()) return;
+        drop(it->second);
+        files_.erase(it);
+    }
 private:
+    static void drop(OpenFile& f) {
+        if (f.fd >= 0) os().close(f.fd);
+        if (!f.os_temp.empty()) os().unlink(f.os_temp.c_str());
+    }
     std::map<int, OpenFile> files_;
 };
 
@@ -93,7 +100,8 @@ Table& table() {
     return t;
 }
 
-std::string describe(const OpenFile& f) { return f.path + "（" + std::to_string(f.line) + "行目）"; }
+// As the data file readers name a line: "FILE (12 行目)".
+std::string describe(const OpenFile& f) { return f.path + " (" + std::to_string(f.line) + " 行目)"; }
 
 // A line ends at CR LF, LF or CR alone.
 bool at_line_end(const OpenFile& f) {
@@ -233,6 +241,8 @@ std::string read_plain_file(const std::string& path) {
 
 void abandon_all_files() { table().abandon(); }
 
+void abandon_file(int number) { table().abandon(number); }
+
 bool is_open(int number) { return table().has(number); }
 
 const std::string& file_path(int number) { return table().get(number).path; }
@@ -316,9 +326,9 @@ float input_single(int number) {
 }
 
 int input_integer(int number) {
-    double v = std::nearbyint(input_number(number));  // halves to even
-    if (v < -32768 || v > 32767) fail("数値が整数の範囲を超えています：" + describe(table().get(number)));
-    return static_cast<int>(v);
+    OpenFile& f = input_file(number);
+    const std::string field = number_field(f);
+    return field_value(f, field, +[](std::string_view s) { return to_integer(val(s)); });
 }
 
 void print_text(int number, std::string_view text) {

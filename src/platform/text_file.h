@@ -18,6 +18,8 @@ void open_file(int number, const std::string& path, FileMode mode);
 void close_file(int number);
 // Closes every open file; outputs not yet complete are dropped, their targets untouched.
 void abandon_all_files();
+// The same for one file; nothing happens when it is not open.
+void abandon_file(int number);
 bool is_open(int number);
 const std::string& file_path(int number);
 

@@ -9,6 +9,7 @@
 #include "cadexport/xdf_writer.h"
 #include "common/globals.h"
 #include "platform/abandon.h"
+#include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/screen.h"
 #include "plot/single.h"
@@ -53,6 +54,8 @@ void P_OPEN(const std::string& device) {
 }
 
 void P_CLOSE() {
+    // The spool stays in place, complete on disk, for its printout.
+    flush_spool_file();
     const std::string& dev = common::PLOT_DEV;
     if (dev == "XDF") {
         clear_screen();
@@ -120,6 +123,12 @@ void P_TODIS(float x, float y, float& pixel_x, float& pixel_y) {
 }
 
 void abandon_plot() {
+    // The kept-open spool file is dropped first: what it buffered is of no use now, and a
+    // write that fails here must not stop the cleanup.
+    try {
+        flush_spool_file();
+    } catch (const platform::Failure&) {
+    }
     for (const char* temporary : {GRAPH_SPOOL_FILE, cadexport::DXF_WORK_FILE})
         if (platform::file_exists(temporary)) platform::delete_file(temporary);
 }

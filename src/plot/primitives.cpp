@@ -30,16 +30,15 @@ float preview_angle(float degrees) {
     return static_cast<float>(a);
 }
 
-SpoolRecord figure_record(const char* kind, float x1, float y1, float x2, float y2, int colour,
-                          int line_style) {
-    SpoolRecord r;
-    r.kind = kind;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    r.colour = colour;
-    r.style = line_style;
+// 1 - degrees / 360 with each step stored in single precision, as the spool and the
+// preview hold an arc's ends.
+float turn_fraction(float degrees) { return single_of(1 - double(single_of(degrees / 360.0))); }
+
+GRAPH_SPOOL_RECORD figure_record(const char* kind, float x1, float y1, float x2, float y2, int colour,
+                                 int line_style) {
+    GRAPH_SPOOL_RECORD r = spool_record(kind, x1, y1, x2, y2);
+    r.SPOOL_COLOUR = colour;
+    r.SPOOL_STYLE = line_style;
     return r;
 }
 
@@ -118,8 +117,8 @@ void P_CIRCLE(float x, float y, float radius, float start, float end, int line_s
     const double k = common::PLOT_AXIS == "Y" || common::PLOT_AXIS == "C" ? 1.5 : 2.5;
     const float pixel_radius = single_of(std::floor(k * radius));
     if (pixel_radius >= 0) {
-        const float from = single_of(1 - preview_angle(end) / 360.0);
-        const float to = single_of(1 - preview_angle(start) / 360.0);
+        const float from = turn_fraction(preview_angle(end));
+        const float to = turn_fraction(preview_angle(start));
         platform::screen().circle(px, py, pixel_radius, colour, 1, from, to);
     }
     if (on("XDF")) {
@@ -130,9 +129,9 @@ void P_CIRCLE(float x, float y, float radius, float start, float end, int line_s
     } else if (on("DXF")) {
         cadexport::DXF_CIRCLE(x, y, radius, start, end, line_style, pen);
     } else if (on("PRINTER")) {
-        SpoolRecord r = figure_record("C", x, y, single_of(1 - end / 360.0),
-                                      single_of(1 - start / 360.0), colour, line_style);
-        r.radius = radius;
+        GRAPH_SPOOL_RECORD r =
+            figure_record("C", x, y, turn_fraction(end), turn_fraction(start), colour, line_style);
+        r.SPOOL_RADIUS = radius;
         append_spool_record(r);
     }
 }
@@ -164,9 +163,8 @@ void P_SPLINE(Singles& x, Singles& y, int& n, int line_style, int pen) {
 
 void P_PEN(int weight) {
     if (on("PRINTER")) {
-        SpoolRecord r;
-        r.kind = "P";
-        r.weight = static_cast<float>(weight);
+        GRAPH_SPOOL_RECORD r = spool_record("P");
+        r.SPOOL_PEN_WIDTH = static_cast<float>(weight);
         append_spool_record(r);
     } else {
         common::PEN_GROUP = weight;

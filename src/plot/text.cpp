@@ -8,7 +8,6 @@
 #include "platform/cp932.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
-#include "platform/text_file.h"
 #include "plot/device.h"
 #include "plot/primitives.h"
 #include "plot/single.h"
@@ -23,22 +22,17 @@ constexpr float pi = 3.1415927f;
 
 bool on(const char* device) { return common::PLOT_DEV == device; }
 
-// Products of a device size: formed left to right from single values, stored as single.
-float product(float a, float b, float c) { return single_of(double(a) * double(b) * double(c)); }
-float product(float a, float b, float c, float d) {
-    return single_of(double(a) * double(b) * double(c) * double(d));
-}
+// Products of a device size: formed left to right, each step stored in single precision.
+float product(float a, float b, float c) { return single_of(double(single_of(double(a) * b)) * c); }
+float product(float a, float b, float c, float d) { return single_of(double(product(a, b, c)) * d); }
 
-SpoolRecord text_record(const char* kind, float x, float y, int colour, float size, float height,
-                        const std::string& text) {
-    SpoolRecord r;
-    r.kind = kind;
-    r.x1 = x;
-    r.y1 = y;
-    r.colour = colour;
-    r.size = size;
-    r.height = height;
-    r.text = text;
+GRAPH_SPOOL_RECORD text_record(const char* kind, float x, float y, int colour, float pitch, float height,
+                               const std::string& text) {
+    GRAPH_SPOOL_RECORD r = spool_record(kind, x, y);
+    r.SPOOL_COLOUR = colour;
+    r.SPOOL_PITCH = pitch;
+    r.SPOOL_HEIGHT = height;
+    r.SPOOL_TEXT = text;
     return r;
 }
 
@@ -115,7 +109,9 @@ void P_KANJI(float x, float y, float height, float width, int code, int pen, con
     P_TODIS(single_of(double(x) + double(height) / 2), y, px, py);
     const double radius = std::floor(double(DOT_PER_MM) * double(width) - 0.5);
     // No caller passes a width that small; a negative radius shows no circle.
-    if (radius >= 0) platform::screen().circle(px, py, radius, pen);
+    // The circle takes the palette colour numbered as the pen; past the palette, magenta.
+    const int circle_colour = pen >= 0 && pen <= 15 ? pen : 7;
+    if (radius >= 0) platform::screen().circle(px, py, radius, circle_colour);
     if (on("XDF")) {
         xdf_text(x, y, product(height, XDF_RATIO, 0.62f, 1.22f), product(width, XDF_RATIO, 0.398f), pen, text);
     } else if (on("DXF")) {
@@ -141,23 +137,14 @@ void P_FNUM(float x, float y, const std::string& pattern, float height, float pi
 
 void P_PNUM(float x, float y, const std::string& pattern, float height, float pitch, int pen, float value) {
     const std::string text = formatted_number(pattern, value);
-    const auto strokes = lay_out_stroke_text(x, y, height, pitch, std::fabs(pitch), text, true);
     // Only a printer plot has a spool file with its header; anywhere else the strokes
     // would start a header-less file that a later printout misreads.
     const bool spool = on("PRINTER");
-    if (spool) platform::open_file(SPOOL_FILE_NUMBER, GRAPH_SPOOL_FILE, platform::FileMode::append);
-    for (const PlacedStroke& s : strokes) {
+    for (const PlacedStroke& s : lay_out_stroke_text(x, y, height, pitch, std::fabs(pitch), text, true)) {
         P_LINEC(s.x1, s.y1, s.x2, s.y2, pen);
         if (!spool) continue;
-        SpoolRecord r;
-        r.kind = "LP";
-        r.x1 = s.x1;
-        r.y1 = s.y1;
-        r.x2 = s.x2;
-        r.y2 = s.y2;
-        write_spool_record(SPOOL_FILE_NUMBER, r);
+        append_spool_record(spool_record("LP", s.x1, s.y1, s.x2, s.y2));
     }
-    if (spool) platform::close_file(SPOOL_FILE_NUMBER);
 }
 
 }  // namespace plot

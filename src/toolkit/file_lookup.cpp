@@ -85,7 +85,11 @@ void F_NEWFILE(const std::string& folder, const std::string& file_name) {
     auto dot = file_name.find('.');
     if (dot == std::string::npos) return;
     Listing l = list(folder, file_name.substr(dot + 1));
-    int k = find_base_name(l, file_name.substr(0, dot));
+    // With names differing only in case on disk, the one spelt as given is the one meant.
+    int k = 0;
+    for (int i = 1; i <= l.count && k == 0; ++i)
+        if (platform::trim(l.disk_names[static_cast<std::size_t>(i)]) == platform::trim(file_name)) k = i;
+    if (k == 0) k = find_base_name(l, file_name.substr(0, dot));
     if (k != 0) platform::delete_file(folder + l.disk_names[static_cast<std::size_t>(k)]);
 }
 

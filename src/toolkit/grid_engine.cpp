@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "common/globals.h"
 #include "platform/cp932.h"
@@ -50,7 +51,16 @@ bool is_empty(float cell) { return cell == 0; }
 
 std::string shown(const std::string& cell, const Column& col) {
     if (col.text || cell.empty()) return platform::picture(col.blanks, cell);
-    return platform::picture(col.format, platform::val(cell));
+    double v = 0;
+    try {
+        v = platform::val(cell);
+    } catch (const platform::Failure&) {
+        // Pasted from a text column or filled by the caller: too large even to convert.
+        // It shows as any number too wide for its field, so the table still opens.
+        const std::string number = platform::trim(cell);
+        return "%" + std::string(number.starts_with('-') ? "" : " ") + number;
+    }
+    return platform::picture(col.format, v);
 }
 std::string shown(float cell, const Column& col) {
     if (cell == 0) return platform::picture(col.blanks, std::string());
@@ -162,13 +172,14 @@ void GridRun<Cell>::enter(const std::string& title, const std::vector<std::strin
 
     mark_ = opt_.single_column_mark && n_ - first_ == 0;
 
-    s.locate(large() ? 8 : 15, 1, false);
-    s.color(title_brackets);
-    s.print("【", false);
-    s.color(plain_text);
-    s.print(" " + title, false);
-    s.color(title_brackets);
-    s.print(" 】", false);
+    // A long title is cut at column 79, closing bracket and all, rather than wrapping.
+    int title_column = large() ? 8 : 15;
+    for (const auto& [text, colour] : {std::pair<std::string, int>{"【", title_brackets}, {" " + title, plain_text},
+                                       {" 】", title_brackets}}) {
+        s.color(colour);
+        if (title_column < 80) print_at(title_column, 1, text);
+        title_column += static_cast<int>(text.size());
+    }
     s.color(plain_text);
     const int guide_top = 21 - static_cast<int>(guide_lines.size());
     for (std::size_t i = 0; i < guide_lines.size(); ++i) print_at(19, guide_top + static_cast<int>(i), guide_lines[i]);
@@ -393,7 +404,7 @@ std::string GridRun<Cell>::key_loop() {
         if (key == "-2") platform::fail("grid: a cell field does not fit on the screen line");
 
         const bool modified = refused ? text != entry : changed;
-        if (modified && !accept(current, text, col)) {
+        if (modified && ((opt_.accepts && !opt_.accepts(col_, text)) || !accept(current, text, col))) {
             s.beep();
             refused = text;
             continue;

@@ -110,18 +110,18 @@ TEST(TextFileInput, BadInputFailsNamingFileAndLine) {
         message = failure_of([] { input_single(1); });
     });
     EXPECT_NE(message.find("in.txt"), std::string::npos) << message;
-    EXPECT_EQ(message, "数値であるべき所が数値ではありません：in.txt（2行目）：\"abc\"");
+    EXPECT_EQ(message, "数値であるべき所が数値ではありません：in.txt (2 行目)：\"abc\"");
 
     with_input("x\n", [&] {
         line_input(1);
         message = failure_of([] { line_input(1); });
     });
-    EXPECT_EQ(message, "ファイルの終わりを越えて読もうとしました：in.txt（1行目）");  // the last line read
+    EXPECT_EQ(message, "ファイルの終わりを越えて読もうとしました：in.txt (1 行目)");  // the last line read
 
     with_input("40000\n", [&] { message = failure_of([] { input_integer(1); }); });
-    EXPECT_EQ(message, "数値が整数の範囲を超えています：in.txt（1行目）");
+    EXPECT_EQ(message, "数値が大きすぎます：in.txt (1 行目)");
     with_input("1E+39\n", [&] { message = failure_of([] { input_single(1); }); });
-    EXPECT_EQ(message, "数値が大きすぎます：in.txt（1行目）");
+    EXPECT_EQ(message, "数値が大きすぎます：in.txt (1 行目)");
 
     message = failure_of([] { open_file(1, "missing.TVZ", FileMode::input); });
     EXPECT_EQ(message, "ファイルが見つかりません：missing.TVZ");
@@ -160,6 +160,20 @@ TEST(TextFileOutput, ReplacesTargetOnlyWhenComplete) {
     int files = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(".")) ++files;
     EXPECT_EQ(files, 1);  // no temporary left behind
+
+    // One file dropped alone; the others stay open.
+    open_file(1, "Data.TVZ", FileMode::output);
+    open_file(2, "Other.TVZ", FileMode::output);
+    print_line(1, "half");
+    abandon_file(1);
+    abandon_file(1);
+    EXPECT_FALSE(is_open(1));
+    EXPECT_TRUE(is_open(2));
+    close_file(2);
+    EXPECT_EQ(read_bytes("Data.TVZ"), "new\r\n");
+    files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(".")) ++files;
+    EXPECT_EQ(files, 2);
 }
 
 TEST(TextFileOutput, AppendAddsToTheEnd) {

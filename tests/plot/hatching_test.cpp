@@ -345,8 +345,8 @@ TEST_F(Hatching, BoxHatchedAtFortyFiveDegreesInLineStyleZero) {
         for (const HatchStroke& s : strokes) {
             EXPECT_NEAR(s.y2 - s.y1, s.x2 - s.x1, 1e-4) << "rises at 45 degrees";
             EXPECT_FALSE(leaves(box, s));
-            SpoolRecord r;
-            r.kind = "L", r.x1 = s.x1, r.y1 = s.y1, r.x2 = s.x2, r.y2 = s.y2, r.colour = 9;
+            GRAPH_SPOOL_RECORD r;
+            r.SPOOL_KIND = "L", r.SPOOL_X1 = s.x1, r.SPOOL_Y1 = s.y1, r.SPOOL_X2 = s.x2, r.SPOOL_Y2 = s.y2, r.SPOOL_COLOUR = 9;
             for (const std::string& line : spool_lines(r)) expected.push_back(line);
         }
         P_BHATCH(c.x, c.y, c.w, c.h, 3, 2);

@@ -15,6 +15,7 @@
 #include "platform/screen.h"
 #include "platform/text_file.h"
 #include "plot/device.h"
+#include "plot/spool.h"
 #include "support/test_support.h"
 
 class PlotTest : public testing::Test {
@@ -27,7 +28,10 @@ protected:
         common::DRAW_NOTE = "N";
         common::DRAW_AUTHOR = "A";
     }
-    ~PlotTest() override { platform::abandon_all_files(); }
+    ~PlotTest() override {
+        plot::flush_spool_file();
+        platform::abandon_all_files();
+    }
 
     static const std::vector<platform::GraphicsOp>& ops() { return platform::screen().graphics().log(); }
     static void forget_ops() { platform::screen().graphics().clear_log(); }
@@ -40,9 +44,11 @@ protected:
     static std::vector<platform::GraphicsOp> lines() { return ops_of(platform::GraphicsOp::Kind::line); }
     static std::vector<platform::GraphicsOp> circles() { return ops_of(platform::GraphicsOp::Kind::circle); }
 
-    // The file's lines without their CR LF ends.
+    // The file's lines without their CR LF ends; the spool is flushed first, as every
+    // reader of it does.
     static std::vector<std::string> file_lines(const std::string& name) {
         SCOPED_TRACE(name);
+        plot::flush_spool_file();
         return testing_support::crlf_lines(testing_support::read_bytes(name));
     }
 

@@ -236,3 +236,38 @@ TEST_F(Primitives, SplineAtHugeXEnds) {
     P_SPLINE(x, y, n, 0, 1);
     EXPECT_EQ(spooled_ends(file_lines(GRAPH_SPOOL_FILE)), std::vector<std::string>{ends(1e8f, 0, 1e8f + 16, 0)});
 }
+
+// An arc's turn fractions are 1 - angle / 360 with each step in single precision, in the
+// spool and the preview alike: the Part's end of 359 degrees is 2.77776E-03, and every
+// angle at 0.01 degree steps agrees with the step-by-step computation.
+TEST_F(Primitives, ArcFractionsAreFormedInSinglePrecisionSteps) {
+    auto fraction = [](float degrees) {
+        const float part = degrees / 360.0f;
+        return 1.0f - part;
+    };
+    P_OPEN("PRINTER");
+    P_CIRCLE(0, 0, 1, 0, 359, 0, 0);
+    EXPECT_EQ(file_lines(GRAPH_SPOOL_FILE)[2], "0,0,2.77776E-03,1");
+
+    P_OPEN("PRINTER");
+    forget_ops();
+    std::vector<float> angles;
+    for (int k = 0; k <= 36000; ++k) angles.push_back(static_cast<float>(k) / 100.0f);
+    for (float a : angles) P_CIRCLE(0, 0, 1, a, a, 0, 0);
+    const auto drawn = circles();
+    ASSERT_EQ(drawn.size(), angles.size());
+    open_spool_input(1);
+    GRAPH_SPOOL_RECORD r;
+    int differing = 0;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const float want = fraction(angles[i]);
+        ASSERT_TRUE(read_spool_record(1, r));
+        GRAPH_SPOOL_RECORD expected = r;
+        expected.SPOOL_X2 = expected.SPOOL_Y2 = want;
+        if (spool_lines(r)[1] != spool_lines(expected)[1] || drawn[i].start != want || drawn[i].end != want) {
+            ADD_FAILURE() << angles[i] << " degrees: " << spool_lines(r)[1] << ", preview " << drawn[i].start;
+            if (++differing == 5) break;
+        }
+    }
+    platform::close_file(1);
+}

@@ -6,6 +6,7 @@
 
 #include "cadexport/dxf_work_file.h"
 #include "platform/file_system.h"
+#include "platform/number_text.h"
 #include "plot/spool.h"
 #include "plot/stroke_font.h"
 #include "plot_fixture.h"
@@ -128,8 +129,8 @@ TEST_F(Text, VerticalTextIsTurnedAboutTheStartPoint) {
     for (const auto& op : lines()) EXPECT_LE(std::max(op.y1, op.y2), py);
     forget_ops();
     P_CHR(x, y, h, -1.1f, 1, 7, "12");
-    const auto below = lines();  // one copy: begin and end of two copies are no range
-    EXPECT_TRUE(std::any_of(below.begin(), below.end(), [&](const auto& op) { return op.y1 > py + 1; }));
+    const auto drawn = lines();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const auto& op) { return op.y1 > py + 1; }));
     // A pitch of 0 puts every stroke on the vertical through x, unturned.
     for (const PlacedStroke& s : lay_out_stroke_text(x, y, h, 0, 0, "断8", false)) {
         EXPECT_EQ(s.x1, x);
@@ -164,13 +165,13 @@ TEST_F(Text, StrokeTextDrawsTheHalfWidthFormOneCharacterAPlace) {
 TEST_F(Text, PrinterRecords) {
     P_OPEN("PRINTER");
     P_FNUM(10, 20, "###", 2.5f, -1.1f, 7, 5);
-    SpoolRecord pc;
-    pc.kind = "PC";
-    pc.x1 = 10, pc.y1 = 20, pc.size = 1.1f, pc.height = 2.5f, pc.text = "  5";
+    GRAPH_SPOOL_RECORD pc;
+    pc.SPOOL_KIND = "PC";
+    pc.SPOOL_X1 = 10, pc.SPOOL_Y1 = 20, pc.SPOOL_PITCH = 1.1f, pc.SPOOL_HEIGHT = 2.5f, pc.SPOOL_TEXT = "  5";
     EXPECT_EQ(last_record(file_lines(GRAPH_SPOOL_FILE)), spool_lines(pc));
 
     P_CHR(10, 20, 2.5f, -1.1f, 1, 7, "ＡＢ");
-    pc.size = -1.1f, pc.text = "ＡＢ";
+    pc.SPOOL_PITCH = -1.1f, pc.SPOOL_TEXT = "ＡＢ";
     EXPECT_EQ(last_record(file_lines(GRAPH_SPOOL_FILE)), spool_lines(pc));
 
     struct Case {
@@ -190,9 +191,9 @@ TEST_F(Text, PrinterRecords) {
         P_TODIS(31.5f, 40, px, py);
         EXPECT_EQ(circles()[0].x1, px);
         EXPECT_EQ(circles()[0].y1, py);
-        SpoolRecord m;
-        m.kind = "M";
-        m.x1 = 30, m.y1 = 40, m.colour = c.record_colour, m.size = c.width, m.height = 3, m.text = "地表";
+        GRAPH_SPOOL_RECORD m;
+        m.SPOOL_KIND = "M";
+        m.SPOOL_X1 = 30, m.SPOOL_Y1 = 40, m.SPOOL_COLOUR = c.record_colour, m.SPOOL_PITCH = c.width, m.SPOOL_HEIGHT = 3, m.SPOOL_TEXT = "地表";
         EXPECT_EQ(last_record(file_lines(GRAPH_SPOOL_FILE)), spool_lines(m));
     }
     forget_ops();
@@ -210,9 +211,9 @@ TEST_F(Text, NumbersWithSpooledStrokesOnThePrinterOnly) {
     ASSERT_EQ(all.size(), 1 + strokes.size() * 5);
     EXPECT_EQ(all[0], SPOOL_HEADER);
     for (std::size_t i = 0; i < strokes.size(); ++i) {
-        SpoolRecord lp;
-        lp.kind = "LP";
-        lp.x1 = strokes[i].x1, lp.y1 = strokes[i].y1, lp.x2 = strokes[i].x2, lp.y2 = strokes[i].y2;
+        GRAPH_SPOOL_RECORD lp;
+        lp.SPOOL_KIND = "LP";
+        lp.SPOOL_X1 = strokes[i].x1, lp.SPOOL_Y1 = strokes[i].y1, lp.SPOOL_X2 = strokes[i].x2, lp.SPOOL_Y2 = strokes[i].y2;
         EXPECT_EQ(std::vector<std::string>(all.begin() + 1 + 5 * i, all.begin() + 6 + 5 * i), spool_lines(lp));
     }
     EXPECT_EQ(lines().size(), strokes.size());
@@ -288,4 +289,75 @@ TEST_F(Text, SampleSheet) {
     if (const char* file = std::getenv("TAVRO_STROKE_TEXT_SHEET"); file && *file)
         platform::screen().save_png(file);
     P_CLOSE();
+}
+
+// Each XDF size is a product formed left to right with every step stored in single
+// precision: height 0.9 of a stroke text gives 1.27365 (x 1.5 as the element holds it).
+TEST_F(Text, DrawingFileSizesAreFormedInSinglePrecisionSteps) {
+    P_OPEN("XDF");
+    const float ratio = XDF_RATIO;
+    struct Element {
+        float height, width;
+    };
+    std::vector<Element> want;
+    for (int k = 1; k <= 8000; ++k) {
+        const float size = static_cast<float>(k) / 100.0f;
+        P_CHR(10, 20, size, size, 1, 7, "");
+        const float a = size * ratio;
+        const float h = a * 0.76f;
+        const float b = a * 0.6847f;
+        want.push_back({h, b * 0.96f});
+        P_KANJI(10, 20, size, size, 1, 7, "");
+        const float c = a * 0.62f;
+        want.push_back({c * 1.22f, a * 0.398f});
+    }
+    P_CLOSE();
+    const auto xdf = file_lines("PLOT.xdf");
+    std::vector<std::string> sizes;
+    for (std::size_t i = 0; i + 1 < xdf.size(); ++i)
+        if (xdf[i] == "STRING\t") sizes.push_back(xdf[i + 1].substr(xdf[i + 1].find(' ', xdf[i + 1].find(' ') + 1)));
+    ASSERT_EQ(sizes.size(), want.size());
+    EXPECT_EQ(sizes[2 * 89].substr(0, 17), " 1.10156 1.27365 ") << "height and pitch 0.9";
+    int differing = 0;
+    for (std::size_t i = 0; i < want.size() && differing < 5; ++i) {
+        const std::string h = platform::single_text(static_cast<float>(want[i].height * 1.5));
+        const std::string element =
+            platform::single_text(static_cast<float>(want[i].width * 1.5)) + h + " 0 0" + h + " 7";
+        if (sizes[i] != element) {
+            ++differing;
+            ADD_FAILURE() << "element " << i << ": " << sizes[i] << " against " << element;
+        }
+    }
+}
+
+// A pen past the palette: the preview circle is drawn in colour 7 and every device gets
+// its element, with the spool colour 0 and the pen itself in the drawing files.
+TEST_F(Text, KanjiWithAPenOutsideThePalette) {
+    for (int pen : {16, 20, -1}) {
+        SCOPED_TRACE(pen);
+        P_OPEN("PRINTER");
+        forget_ops();
+        P_KANJI(30, 40, 3, 2.8f, 1, pen, "地表");
+        ASSERT_EQ(circles().size(), 1u);
+        EXPECT_EQ(circles()[0].colour, 7);
+        EXPECT_EQ(file_lines(GRAPH_SPOOL_FILE)[3], "0,0,2.8,3");
+        P_CLOSE();
+
+        P_OPEN("XDF");
+        P_KANJI(30, 40, 3, 2.8f, 1, pen, "地表");
+        P_CLOSE();
+        const auto xdf = file_lines("PLOT.xdf");
+        const auto element = std::find(xdf.begin(), xdf.end(), "STRING\t");
+        ASSERT_LT(element + 2, xdf.end());
+        EXPECT_TRUE(element[1].ends_with(platform::integer_text(pen))) << element[1];
+        EXPECT_EQ(element[2], "\t地表");
+
+        P_OPEN("DXF");
+        P_KANJI(30, 40, 3, 2.8f, 1, pen, "地表");
+        cadexport::close_dxf_work_file();
+        const std::string work = cadexport::load_dxf_work_file();
+        cadexport::remove_dxf_work_file();
+        EXPECT_NE(work.find(cadexport::work_integer(1) + cadexport::work_integer(pen) + "  地表\r\n"),
+                  std::string::npos);
+    }
 }

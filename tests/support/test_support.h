@@ -28,6 +28,8 @@ void write_bytes(const std::string& file, const std::string& bytes);
 std::vector<std::string> crlf_lines(const std::string& bytes);
 // The message of the platform::Failure that body throws, or "(no failure)".
 std::string failure_of(const std::function<void()>& body);
+// What a shell command writes to its standard output (checks with outside tools).
+std::string command_output(const std::string& command);
 // tests/fixtures/<name> of the source tree.
 std::filesystem::path fixture(const std::string& name);
 

@@ -120,6 +120,15 @@ TEST(FileLookup, NewFileDeletesOnlyNamesWithADot) {
     F_NEWFILE("D/", "plot.xdf");
     EXPECT_FALSE(fs::exists("D/Plot.Xdf"));
     EXPECT_TRUE(fs::exists("D/PLOT.XDF.bak"));
+
+    // Names differing only in case: the one spelt as given goes, whichever sorts first.
+    for (const char* named : {"REP.xdf", "rep.xdf", "rep.XDF"}) {
+        SCOPED_TRACE(named);
+        for (const char* name : {"rep.xdf", "REP.xdf", "rep.XDF"}) write_bytes(std::string("D/") + name, name);
+        F_NEWFILE("D/", named);
+        for (const char* name : {"rep.xdf", "REP.xdf", "rep.XDF"})
+            EXPECT_EQ(fs::exists(std::string("D/") + name), std::string(name) != named) << name;
+    }
 }
 
 TEST(FileLookup, LastFolderName) {

@@ -1,0 +1,95 @@
+#include "logging/result_tables.h"
+
+#include <vector>
+
+#include "platform/number_text.h"
+#include "platform/text_file.h"
+
+namespace logging {
+
+using platform::picture;
+using platform::print_line;
+using platform::print_text;
+
+namespace {
+
+constexpr const char* row_start = " ###.## , ###.## , ###.## , ";
+constexpr const char* flow_step_field = " ###.## , ###.## , ###.### , ";
+constexpr const char* step_field = " ##### , ###.## , ###.### , ";
+constexpr const char* value_field = " ###.### , ";
+
+std::string fields(const char* pattern, float a, float b, float c) {
+    return picture(pattern, std::vector<platform::PictureValue>{a, b, c});
+}
+
+std::string step_heading(char value_letter, int k) {
+    const std::string digits = std::to_string(k);
+    return " T" + digits + ", Dat" + digits + ", " + value_letter + digits + ",";
+}
+
+}  // namespace
+
+ResultTables::ResultTables(const std::string& folder, const std::string& file_name) {
+    platform::open_file(flow_file, folder + file_name + ".CSV", platform::FileMode::output);
+    platform::open_file(step_file, folder + file_name + "_2.CSV", platform::FileMode::output);
+}
+
+void ResultTables::write_headers(int flow_method, int n) {
+    std::string flow = " 深度 , BG , Dat0 , ";
+    std::string step = flow;
+    if (flow_method == 2) {
+        flow += " T1 , Dat1 , Q1 , ";
+        flow += " T2 , Dat2 , Q2 , ";
+    } else {
+        for (int k = 1; k <= n; ++k) flow += step_heading('Q', k);
+        for (int k = 1; k <= n - 1; ++k) {
+            step += step_heading('S', k);
+            step += step_heading('S', k + 1);
+            step += " Qout , ";
+        }
+    }
+    // The headings "Q" and "V" name q (cc/s) and K × i (cm/s).
+    flow += " Qave , ";
+    flow += "   A , ";
+    flow += "   i , ";
+    flow += "   Q , ";
+    flow += "   V , ";
+    flow += "   K   ";
+    print_line(flow_file, flow);
+    print_line(step_file, step);
+}
+
+void ResultTables::begin_rows(float depth, float bg, float rho0) {
+    const std::string start = fields(row_start, depth, bg, rho0);
+    print_text(flow_file, start);
+    print_text(step_file, start);
+}
+
+void ResultTables::flow_step(float t, float rho, float q_step) {
+    print_text(flow_file, fields(flow_step_field, t, rho, q_step));
+}
+
+void ResultTables::step_pair(float t_k, float rho_k, float s_k, float t_k1, float rho_k1, float s_k1,
+                             double mean_flow) {
+    print_text(step_file, fields(step_field, t_k, rho_k, s_k));
+    print_text(step_file, fields(step_field, t_k1, rho_k1, s_k1));
+    print_text(step_file, picture(value_field, mean_flow));
+}
+
+void ResultTables::end_rows(float q, float area, float i, float q_per_second, float k_times_i, float k) {
+    std::string rest = picture(value_field, q);
+    rest += picture(value_field, area);
+    rest += picture(value_field, i);
+    rest += picture(value_field, q_per_second);
+    rest += picture(" ##.###### , ", k_times_i);
+    rest += picture(" ##.###### ", k);
+    print_line(flow_file, rest);
+    print_line(step_file);
+}
+
+void ResultTables::close() {
+    platform::close_file(flow_file);
+    platform::close_file(step_file);
+}
+
+}  // namespace logging
