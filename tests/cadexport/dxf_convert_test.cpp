@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <sys/wait.h>
 
 #include "cadexport/dxf_entities.h"
 #include "cadexport/dxf_head.h"
@@ -229,15 +228,6 @@ TEST_F(DxfConvert, RefusesBeforeWritingAnything) {
     remove_dxf_work_file();
 }
 
-namespace {
-
-int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
-
 // ezdxf, an independent reader, loads a chart-like drawing, audits it without errors and
 // finds its entities, layers, coordinates and Japanese texts; iconv decodes it as CP932.
 TEST_F(DxfConvert, EzdxfReadsAChartLikeDrawing) {
@@ -262,9 +252,9 @@ TEST_F(DxfConvert, EzdxfReadsAChartLikeDrawing) {
     const char* source = std::getenv("TAVRO_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     const std::string path = platform::os_path(drawing());
-    EXPECT_EQ(run("/usr/bin/python3 '" + std::string(source) + "/tests/cadexport/check_dxf_chart.py' '" +
+    EXPECT_EQ(testing_support::run_command("/usr/bin/python3 '" + std::string(source) + "/tests/cadexport/check_dxf_chart.py' '" +
                   path + "'"),
               0)
         << "ezdxf reported problems (see output above)";
-    EXPECT_EQ(run("iconv -f CP932 -t UTF-8 '" + path + "' > /dev/null"), 0);
+    EXPECT_EQ(testing_support::run_command("iconv -f CP932 -t UTF-8 '" + path + "' > /dev/null"), 0);
 }
