@@ -1,13 +1,8 @@
 #include "cadexport/dxf_work_file.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "cadexport/drawing_text.h"
 #include "common/globals.h"
@@ -96,34 +91,7 @@ void remove_dxf_work_file() {
         platform::delete_file(DXF_WORK_FILE);
 }
 
-std::string load_dxf_work_file() {
-    const std::string name = DXF_WORK_FILE;
-    const int fd = ::open(platform::os_path(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) platform::fail("cannot open " + name + " (" + std::strerror(errno) + ")");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        platform::fail("not a plain file: " + name);
-    }
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t have = 0;
-    for (;;) {
-        if (have == bytes.size()) bytes.resize(bytes.size() + 4096);
-        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int e = errno;
-            ::close(fd);
-            platform::fail("cannot read " + name + " (" + std::strerror(e) + ")");
-        }
-        if (n == 0) break;
-        have += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(have);
-    return bytes;
-}
+std::string load_dxf_work_file() { return platform::read_plain_file(DXF_WORK_FILE); }
 
 DxfWorkRecord read_dxf_work_record(std::string_view line) {
     DxfWorkRecord r;

@@ -12,6 +12,7 @@
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
+#include "platform/os_calls.h"
 
 namespace platform {
 
@@ -132,7 +133,7 @@ std::string resolve_path(const std::string& path) {
 }
 
 std::vector<DirEntry> list_directory(const std::string& pattern) {
-    if (pattern.size() > MAX_PATTERN_BYTES) fail("file name too long: " + pattern);
+    if (pattern.size() > MAX_PATTERN_BYTES) fail("ファイル名が長すぎます：" + pattern);
     Split split = split_path(pattern);
     std::string folder = split.folder.empty() ? std::string(".") : resolve_path(split.folder);
     std::vector<DirEntry> out;
@@ -225,15 +226,15 @@ void delete_file(const std::string& path) {
     std::error_code ec;
     fs::path p(os_path(real));
     auto st = fs::symlink_status(p, ec);
-    if (!fs::exists(st) || fs::is_directory(st)) fail("file not found: " + path);
-    if (!fs::remove(p, ec) || ec) fail("cannot delete file: " + path + " (" + ec.message() + ")");
+    if (!fs::exists(st) || fs::is_directory(st)) fail("ファイルが見つかりません：" + path);
+    if (os().unlink(p.c_str()) != 0) fail("ファイルが削除できません：" + path + "（" + os_reason(errno) + "）");
 }
 
 void make_folder(const std::string& path) {
     std::error_code ec;
-    if (folder_exists(path) || file_exists(path)) fail("path already exists: " + path);
+    if (folder_exists(path) || file_exists(path)) fail("フォルダーを作れません：" + path + "（すでにあります）");
     if (!fs::create_directory(fs::path(os_path(path)), ec) || ec)
-        fail("cannot make folder: " + path + " (" + ec.message() + ")");
+        fail("フォルダーを作れません：" + path + "（" + os_reason(ec.value()) + "）");
 }
 
 void remove_folder(const std::string& path) {
@@ -242,15 +243,15 @@ void remove_folder(const std::string& path) {
     std::string real = resolve_path(p);
     std::error_code ec;
     fs::path os(os_path(real));
-    if (!fs::is_directory(fs::symlink_status(os, ec))) fail("folder not found: " + path);
-    if (!fs::is_empty(os, ec)) fail("folder is not empty: " + path);
-    if (!fs::remove(os, ec) || ec) fail("cannot remove folder: " + path + " (" + ec.message() + ")");
+    if (!fs::is_directory(fs::symlink_status(os, ec))) fail("フォルダーが見つかりません：" + path);
+    if (!fs::is_empty(os, ec)) fail("フォルダーを削除できません：" + path + "（空ではありません）");
+    if (!fs::remove(os, ec) || ec) fail("フォルダーを削除できません：" + path + "（" + os_reason(ec.value()) + "）");
 }
 
 std::string current_folder() {
     std::error_code ec;
     fs::path p = fs::current_path(ec);
-    if (ec) fail("cannot read the current folder (" + ec.message() + ")");
+    if (ec) fail("現在のフォルダーが分かりません（" + os_reason(ec.value()) + "）");
     return from_os_name(p.string());
 }
 

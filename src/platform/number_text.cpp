@@ -156,7 +156,7 @@ void append_exponent(std::string& out, char letter, int e, int min_digits) {
 }
 
 void check_finite(double v) {
-    if (!std::isfinite(v)) fail("overflow");
+    if (!std::isfinite(v)) fail(OVERFLOW_MESSAGE);
 }
 
 std::string plain_text(double v, int digits, char letter, int exp_digits) {
@@ -339,14 +339,14 @@ void format_number(std::string& out, const Piece& f, T v) {
 void format_value(std::string& out, const Piece& f, const PictureValue& value) {
     if (f.kind == Piece::text) {
         const auto* s = std::get_if<std::string>(&value);
-        if (!s) fail("type mismatch");
+        if (!s) fail(TYPE_MISMATCH_MESSAGE);
         out += fit_width(*s, f.width);
     } else if (const auto* s = std::get_if<float>(&value)) {
         format_number(out, f, *s);
     } else if (const auto* d = std::get_if<double>(&value)) {
         format_number(out, f, *d);
     } else {
-        fail("type mismatch");
+        fail(TYPE_MISMATCH_MESSAGE);
     }
 }
 
@@ -434,7 +434,7 @@ T read_number(std::string_view s) {
     T v = 0;
     const auto res = std::from_chars(text, text + len, v);
     if (res.ec == std::errc::result_out_of_range || !std::isfinite(v)) {
-        if (magnitude(s, r) > 0) fail("overflow");
+        if (magnitude(s, r) > 0) fail(OVERFLOW_MESSAGE);
         v = 0;
     }
     return r.negative ? -v : v;
@@ -495,7 +495,7 @@ bool starts_with_number(std::string_view s) { return scan_number(s).found; }
 
 int to_integer(double v) {
     const double n = std::nearbyint(v);  // the default rounding mode: halves to even
-    if (!(n >= -32768 && n <= 32767)) fail("overflow");
+    if (!(n >= -32768 && n <= 32767)) fail(OVERFLOW_MESSAGE);
     return static_cast<int>(n);
 }
 
