@@ -12,8 +12,10 @@ case "$work/" in
   "$root/"*) echo "the working folder must lie outside the source tree: $work" >&2; exit 2 ;;
 esac
 "$root/tools/deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target tavro
+# Configured once; after that Ninja reruns CMake itself when a CMakeLists.txt changes, so
+# an unchanged start only checks that the program is up to date.
+[ -f "$root/build/build.ninja" ] || cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" --target tavro >/dev/null
 mkdir -p "$work"
 [ -e "$work/samples" ] || cp -r "$root/samples" "$work/samples"
 cmp -s "$root/data/PatentTV.DOC" "$work/PatentTV.DOC" || cp "$root/data/PatentTV.DOC" "$work/PatentTV.DOC"
