@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -107,13 +108,17 @@ void end_field(OpenFile& f) {
     }
 }
 
-std::string read_input(const std::string& path, const std::string& os) {
+// Reads at most limit bytes; `whole` tells whether the file ended within them.
+std::string read_input(const std::string& path, const std::string& os,
+                       std::size_t limit = std::string::npos, bool* whole = nullptr) {
     int fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail("file not found: " + path);
     std::string data;
     char buf[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    // One byte past the limit tells a file of exactly limit bytes from a longer one.
+    const std::size_t want = limit == std::string::npos ? limit : limit + 1;
+    while (data.size() < want) {
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, want - data.size()));
         if (n < 0) {
             ::close(fd);
             fail("cannot read file: " + path);
@@ -122,12 +127,27 @@ std::string read_input(const std::string& path, const std::string& os) {
         data.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    const bool cut = data.size() > limit;
+    if (cut) data.resize(limit);
     // Ctrl-Z is the old end-of-file mark, not data; it is never part of a CP932 character.
-    if (auto eof = data.find('\x1A'); eof != std::string::npos) data.resize(eof);
+    const auto eof = data.find('\x1A');
+    if (eof != std::string::npos) data.resize(eof);
+    if (whole) *whole = !cut || eof != std::string::npos;
     return data;
 }
 
 }  // namespace
+
+bool open_file_head(int number, const std::string& path, std::size_t max_bytes) {
+    if (table().has(number)) fail("file number " + std::to_string(number) + " is already open");
+    OpenFile f;
+    f.path = path;
+    f.mode = FileMode::input;
+    bool whole = true;
+    f.data = read_input(path, os_path(resolve_path(path)), max_bytes, &whole);
+    table().add(number, std::move(f));
+    return whole;
+}
 
 void open_file(int number, const std::string& path, FileMode mode) {
     if (table().has(number)) fail("file number " + std::to_string(number) + " is already open");

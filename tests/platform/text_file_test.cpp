@@ -69,6 +69,23 @@ TEST(TextFileInput, LinesEndAtCrLfOrLf) {
     }
 }
 
+TEST(TextFileInput, HeadReadsOnlyItsBytes) {
+    ScratchFolder scratch;
+    write_bytes("big.txt", "title,\"second\"\r\n" + std::string(1 << 20, 'x'));
+    EXPECT_FALSE(open_file_head(1, "big.txt", 20));
+    EXPECT_EQ(input_text(1), "title");
+    EXPECT_EQ(input_text(1), "second");
+    EXPECT_EQ(line_input(1), "xxxx");
+    EXPECT_TRUE(at_end(1));
+    close_file(1);
+    write_bytes("small.txt", "12345");
+    EXPECT_TRUE(open_file_head(1, "small.txt", 5));
+    EXPECT_EQ(line_input(1), "12345");
+    close_file(1);
+    EXPECT_THROW(open_file_head(1, "missing.txt", 20), Failure);
+    EXPECT_FALSE(is_open(1));
+}
+
 TEST(TextFileInput, FieldsSplitAtCommaColonAndLineEnd) {
     ScratchFolder scratch;
     // 表 ends in 0x5C and ソ too: no byte of a double-byte character separates.
