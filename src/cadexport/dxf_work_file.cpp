@@ -50,10 +50,7 @@ int integer_field(std::string_view f) {
     const char* last = f.data() + f.size();
     const auto r = std::from_chars(first, last, value);
     if (r.ec == std::errc() && r.ptr == last && first != last) return value;
-    const double v = std::nearbyint(platform::val(f));
-    if (v > 32767) return 32767;
-    if (v < -32768) return -32768;
-    return static_cast<int>(v);
+    return platform::to_integer(platform::val(f));
 }
 
 }  // namespace

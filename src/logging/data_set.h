@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace logging {
 
@@ -67,6 +68,15 @@ struct LOGGING_DATA_SET {
     Indexed<float, MAX_DEPTH_INDEX> K_TIMES_I{};
     float MAX_FLOW = 0;
     int TIME_CAPTION_COUNT = 0;
+
+    // Resistivity cells typed but not yet accepted when the user went back a screen, with
+    // the table shape they were typed for; shown again while that shape holds. Never stored.
+    struct TypedTable {
+        int depth_points = 0, time_count = 0;
+        float first_depth = 0, last_depth = 0, depth_pitch = 0;
+        std::vector<std::vector<std::string>> cells;
+    };
+    TypedTable TYPED_RESISTIVITY;
 };
 
 }  // namespace logging

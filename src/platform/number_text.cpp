@@ -536,4 +536,10 @@ float val_single(std::string_view s) { return read_number<float>(s); }
 
 bool starts_with_number(std::string_view s) { return scan_number(s).found; }
 
+int to_integer(double v) {
+    const double n = std::nearbyint(v);  // the default rounding mode: halves to even
+    if (!(n >= -32768 && n <= 32767)) fail("overflow");
+    return static_cast<int>(n);
+}
+
 }  // namespace platform

@@ -42,4 +42,8 @@ float val_single(std::string_view s);
 // True when s, after leading blanks, starts with a number (val would read something).
 bool starts_with_number(std::string_view s);
 
+// An INTEGER from a number: the nearest integer, halves to even (2.5 gives 2, 7.5 gives 8).
+// Outside -32768..32767, and for NaN, throws Failure("overflow").
+int to_integer(double v);
+
 }  // namespace platform

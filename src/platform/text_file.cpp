@@ -290,9 +290,9 @@ float input_single(int number) {
 }
 
 int input_integer(int number) {
-    double v = std::nearbyint(input_number(number));  // halves to even
-    if (v < -32768 || v > 32767) fail("overflow: " + describe(table().get(number)));
-    return static_cast<int>(v);
+    OpenFile& f = input_file(number);
+    const std::string field = number_field(f);
+    return field_value(f, field, +[](std::string_view s) { return to_integer(val(s)); });
 }
 
 void print_text(int number, std::string_view text) {

@@ -12,6 +12,7 @@
 #include "shell/messages.h"
 #include "toolkit/folder_picker.h"
 #include "toolkit/form_controllers.h"
+#include "toolkit/form_screen.h"
 #include "toolkit/screen_frames.h"
 
 namespace shell {
@@ -30,7 +31,8 @@ void DRIVEMENU(int& choice) {
 
 void ADDFO(std::string& new_folder) {
     auto& s = platform::screen();
-    std::vector<std::string> values = {"", ""};
+    toolkit::FORM_ITEMS form;
+    form.add_line("フォルダ名", "  &                       &  ", "", 3, 4, 22, 4);
     for (;;) {
         s.cls();
         const std::string current = platform::current_folder();
@@ -39,27 +41,21 @@ void ADDFO(std::string& new_folder) {
         toolkit::FOLDER_INP(current + platform::PATH_SEP, existing, count);
         toolkit::COVERSCREEN();
 
-        const std::vector<int> exit_flags = {0, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        std::vector<std::string> captions(12);
-        captions[1] = "前頁";
-        captions[2] = "破棄";
-        captions[11] = "次頁";
-        std::vector<int> choices = {0, 0};
         std::string key;
-        for (;;) {
-            s.cls();
-            toolkit::INP_SLM2(1, exit_flags, 6, {"", "フォルダ名"}, {"", "  &                       &  "}, values,
-                              choices, {0, 3}, {0, 4}, {0, 22}, {0, 4}, "デ－タフォルダ作成と変更 ///  ",
-                              " フォルダー名は８文字以内で。最後の「\\」は必要なし ", " 現在のカレントドライブは",
-                              " 「" + current + "」です", captions, key);
-            if (key != "F2") break;
-            if (toolkit::ask_discard()) {
-                new_folder.clear();
-                return;
-            }
+        const bool kept = toolkit::run_page(
+            [&](std::string& k) {
+                s.cls();
+                toolkit::INP_SLM2(form, toolkit::page_exit_flags(), 6, "デ－タフォルダ作成と変更 ///  ",
+                                  " フォルダー名は８文字以内で。最後の「\\」は必要なし ", " 現在のカレントドライブは",
+                                  " 「" + current + "」です", toolkit::page_captions(), k);
+            },
+            key);
+        if (!kept) {
+            new_folder.clear();
+            return;
         }
 
-        const std::string name = platform::trim(values[1]);
+        const std::string name = platform::trim(form.values[1]);
         if (name.empty()) {
             show_message("フォルダーを作成してください");
             continue;

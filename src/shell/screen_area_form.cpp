@@ -1,12 +1,12 @@
 #include "shell/screen_area_form.h"
 
 #include <string>
-#include <vector>
 
 #include "common/globals.h"
 #include "platform/screen.h"
 #include "shell/settings_files.h"
 #include "toolkit/form_controllers.h"
+#include "toolkit/form_screen.h"
 
 namespace shell {
 
@@ -17,28 +17,23 @@ void FOCOVERSIZE() {
     s.cls();
     int area = 1;
     common::FONT_COVER_AREA = read_font_cover_area(area) ? area : 1;
-    std::vector<std::string> values = {"", "小領域　$ 大領域  $"};
-    std::vector<int> choices = {0, common::FONT_COVER_AREA};
-    const std::vector<int> exit_flags = {0, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    std::vector<std::string> captions(12);
-    captions[1] = "前頁";
-    captions[2] = "破棄";
-    captions[11] = "次頁";
+    toolkit::FORM_ITEMS form;
+    form.add_choice("フォントカバー領域", "小領域　$ 大領域  $", common::FONT_COVER_AREA, 3, 4, 27, 4);
     std::string key;
-    for (;;) {
-        s.cls();
-        toolkit::INP_SLM2(1, exit_flags, 6, {"", "フォントカバー領域"}, {"", ""}, values, choices, {0, 3}, {0, 4},
-                          {0, 27}, {0, 4}, " フォントカバー領域の切り替え",
-                          " 1024×768 のスクリーンで 大きいフォントを使用すると",
-                          " メニューなどの画面が枠からはみ出ます。", " 大きい場合　領域を”大領域”にして下さい。",
-                          captions, key);
-        if (key != "F2") break;
-        if (toolkit::ask_discard()) {
-            apply_font_cover_area();
-            return;
-        }
+    const bool kept = toolkit::run_page(
+        [&](std::string& k) {
+            s.cls();
+            toolkit::INP_SLM2(form, toolkit::page_exit_flags(), 6, " フォントカバー領域の切り替え",
+                              " 1024×768 のスクリーンで 大きいフォントを使用すると",
+                              " メニューなどの画面が枠からはみ出ます。", " 大きい場合　領域を”大領域”にして下さい。",
+                              toolkit::page_captions(), k);
+        },
+        key);
+    if (!kept) {
+        apply_font_cover_area();
+        return;
     }
-    common::FONT_COVER_AREA = choices[1] == 2 ? 2 : 1;
+    common::FONT_COVER_AREA = form.choices[1] == 2 ? 2 : 1;
     write_font_cover_area(common::FONT_COVER_AREA);
     apply_font_cover_area();
     s.cls();

@@ -404,7 +404,7 @@ std::string GridRun<Cell>::key_loop() {
         if (key == "-2") platform::fail("grid: a cell field does not fit on the screen line");
 
         const bool modified = refused ? text != entry : changed;
-        if (modified && !accept(current, text, col)) {
+        if (modified && ((opt_.accepts && !opt_.accepts(col_, text)) || !accept(current, text, col))) {
             s.beep();
             refused = text;
             continue;

@@ -3,6 +3,7 @@
 // auxiliary forms' grids are this engine with different options.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct GridOptions {
     bool plain_direction_caption = false;
     // F11 leaves by exit flag 1, as F1 does.
     bool f11_leaves_by_flag_1 = false;
+    // A caller's own bound on what a column takes (column, typed text): an entry it refuses
+    // is refused as one over the column's value limit is.
+    std::function<bool(int column, const std::string& text)> accepts;
 };
 
 // Runs one grid call; Cell is std::string (a "&" format makes a text column, others show

@@ -351,6 +351,21 @@ TEST(Picture, PatternsUsedInTurnGiveTheirOwnText) {
     }
 }
 
+TEST(Integer, RoundsHalvesToEvenWithinSixteenBits) {
+    const struct { double in; int out; } cases[] = {
+        {2.5, 2}, {7.5, 8}, {-2.5, -2}, {3.5, 4}, {2.4999, 2}, {2.5001, 3}, {-0.5, 0},
+        {32767.4, 32767}, {-32768.5, -32768}, {0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(to_integer(c.in), c.out);
+    }
+    for (double v : {32767.5, -32768.6, 40000.0, 1e300, std::nan("")}) {
+        SCOPED_TRACE(v);
+        EXPECT_THROW(to_integer(v), Failure);
+    }
+}
+
 TEST(Val, StartsWithNumber) {
     EXPECT_TRUE(starts_with_number(" 5"));
     EXPECT_TRUE(starts_with_number(".5"));

@@ -25,6 +25,8 @@ std::string read_bytes(const std::string& file);
 void write_bytes(const std::string& file, const std::string& bytes);
 // The lines of a file's bytes without their CR LF ends; a test fails when a line lacks one.
 std::vector<std::string> crlf_lines(const std::string& bytes);
+// What a shell command writes to its standard output (checks with outside tools).
+std::string command_output(const std::string& command);
 // tests/fixtures/<name> of the source tree.
 std::filesystem::path fixture(const std::string& name);
 
