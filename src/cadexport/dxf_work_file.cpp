@@ -1,5 +1,6 @@
 #include "cadexport/dxf_work_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -96,7 +97,10 @@ void remove_dxf_work_file() {
         platform::delete_file(DXF_WORK_FILE);
 }
 
-std::string load_dxf_work_file() {
+namespace {
+
+// The work file opened for reading, never through a symbolic link.
+int open_work_file() {
     const std::string name = DXF_WORK_FILE;
     const int fd = ::open(platform::os_path(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) platform::fail("cannot open " + name + " (" + std::strerror(errno) + ")");
@@ -105,6 +109,60 @@ std::string load_dxf_work_file() {
         ::close(fd);
         platform::fail("not a plain file: " + name);
     }
+    return fd;
+}
+
+}  // namespace
+
+DxfWorkReader::DxfWorkReader() : fd_(open_work_file()), buffer_(1 << 16, '\0') {}
+
+DxfWorkReader::~DxfWorkReader() { ::close(fd_); }
+
+// Moves what is left to the front and reads more after it; false at the end of the file.
+bool DxfWorkReader::fill() {
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) platform::fail(std::string("cannot read ") + DXF_WORK_FILE + " (" + std::strerror(errno) + ")");
+        if (n == 0) at_end_ = true;
+        end_ += static_cast<std::size_t>(n);
+        return n > 0;
+    }
+}
+
+bool DxfWorkReader::next_line(std::string_view& line) {
+    for (;;) {
+        std::size_t i = begin_;
+        while (i < end_ && buffer_[i] != '\r' && buffer_[i] != '\n') ++i;
+        // A CR at the end of the data read so far may be the first half of a CR LF.
+        if (i < end_ && (buffer_[i] == '\n' || i + 1 < end_ || at_end_)) {
+            line = std::string_view(buffer_.data() + begin_, i - begin_);
+            if (buffer_[i] == '\r') ++i;
+            if (i < end_ && buffer_[i] == '\n') ++i;
+            begin_ = i;
+            return true;
+        }
+        if (at_end_) {
+            if (begin_ == end_) return false;
+            line = std::string_view(buffer_.data() + begin_, end_ - begin_);
+            begin_ = end_;
+            return true;
+        }
+        fill();
+    }
+}
+
+std::string load_dxf_work_file() {
+    const std::string name = DXF_WORK_FILE;
+    const int fd = open_work_file();
+    struct stat st {};
+    ::fstat(fd, &st);
     std::string bytes;
     bytes.resize(static_cast<std::size_t>(st.st_size));
     std::size_t have = 0;

@@ -46,13 +46,20 @@ public:
     }
     void remove(int number) { files_.erase(number); }
     void abandon() {
-        for (auto& [n, f] : files_) {
-            if (f.out) std::fclose(f.out);
-            if (!f.os_temp.empty()) ::unlink(f.os_temp.c_str());
-        }
+        for (auto& [n, f] : files_) drop(f);
         files_.clear();
     }
+    void abandon(int number) {
+        auto it = files_.find(number);
+        if (it == files_.end()) return;
+        drop(it->second);
+        files_.erase(it);
+    }
 private:
+    static void drop(OpenFile& f) {
+        if (f.out) std::fclose(f.out);
+        if (!f.os_temp.empty()) ::unlink(f.os_temp.c_str());
+    }
     std::map<int, OpenFile> files_;
 };
 
@@ -206,6 +213,8 @@ void close_file(int number) {
 }
 
 void abandon_all_files() { table().abandon(); }
+
+void abandon_file(int number) { table().abandon(number); }
 
 bool is_open(int number) { return table().has(number); }
 
