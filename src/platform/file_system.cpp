@@ -96,11 +96,15 @@ std::string os_path(const std::string& path) { return cp932_to_utf8(path); }
 
 std::string from_os_name(const std::string& name) { return utf8_to_cp932(name); }
 
-std::string resolve_path(const std::string& path) {
+std::string resolve_os_path(const std::string& path) {
     if (path.empty()) return path;
     std::error_code ec;
-    if (fs::exists(fs::path(os_path(path)), ec)) return path;
-    // Walk the components, replacing each that does not exist by its case-insensitive match.
+    const std::string direct = os_path(path);
+    if (fs::exists(fs::symlink_status(fs::path(direct), ec))) return direct;
+    // Walk the components, replacing each that does not exist by the entry on disk that
+    // the program lists under that name: its letter case may differ, and a character
+    // CP932 maps only one way (U+301C and U+FF5E both list as 0x8160) may be spelt
+    // otherwise on disk.
     std::string done;
     std::size_t i = 0;
     if (path[0] == PATH_SEP) {
@@ -110,34 +114,48 @@ std::string resolve_path(const std::string& path) {
     while (i <= path.size()) {
         auto end = path.find(PATH_SEP, i);
         if (end == std::string::npos) end = path.size();
-        std::string part = path.substr(i, end - i);
+        const std::string part = path.substr(i, end - i);
+        std::string os_part = os_path(part);
         if (!part.empty() && part != "." && part != "..") {
-            std::string candidate = done + part;
-            if (!fs::exists(fs::path(os_path(candidate)), ec)) {
-                fs::path folder = done.empty() ? fs::path(".") : fs::path(os_path(done));
+            if (!fs::exists(fs::symlink_status(fs::path(done + os_part), ec))) {
+                const fs::path folder = done.empty() ? fs::path(".") : fs::path(done);
+                std::string same_case;
+                std::string other_case;
                 for (fs::directory_iterator it(folder, ec), last; !ec && it != last; it.increment(ec)) {
-                    auto name = cp932_name(it->path().filename().string());
-                    if (name && equal_ignoring_case(*name, part)) {
-                        part = *name;
+                    const std::string os_name = it->path().filename().string();
+                    const auto name = cp932_name(os_name);
+                    if (!name) continue;
+                    if (*name == part) {
+                        same_case = os_name;
                         break;
                     }
+                    if (other_case.empty() && equal_ignoring_case(*name, part)) other_case = os_name;
                 }
+                if (!same_case.empty()) os_part = same_case;
+                else if (!other_case.empty()) os_part = other_case;
             }
         }
-        done += part;
+        done += os_part;
         if (end < path.size()) done += PATH_SEP;
         i = end + 1;
     }
     return done;
 }
 
+std::string resolve_path(const std::string& path) {
+    try {
+        return from_os_name(resolve_os_path(path));
+    } catch (const Failure&) {
+        return path;
+    }
+}
+
 std::vector<DirEntry> list_directory(const std::string& pattern) {
     if (pattern.size() > MAX_PATTERN_BYTES) fail("file name too long: " + pattern);
     Split split = split_path(pattern);
-    std::string folder = split.folder.empty() ? std::string(".") : resolve_path(split.folder);
     std::vector<DirEntry> out;
     std::error_code ec;
-    fs::path os_folder(os_path(folder));
+    const fs::path os_folder(split.folder.empty() ? std::string(".") : resolve_os_path(split.folder));
     if (!fs::is_directory(os_folder, ec)) return out;
 
     auto entry_of = [](const std::string& name, const fs::path& p) -> std::optional<DirEntry> {
@@ -173,7 +191,7 @@ std::vector<DirEntry> list_directory(const std::string& pattern) {
 std::size_t entry_count(const std::string& folder) {
     std::error_code ec;
     std::size_t count = 0;
-    for (fs::directory_iterator it(fs::path(os_path(resolve_path(folder))), ec), last; !ec && it != last;
+    for (fs::directory_iterator it(fs::path(resolve_os_path(folder)), ec), last; !ec && it != last;
          it.increment(ec))
         ++count;
     return count;
@@ -201,19 +219,19 @@ void dir_close(int number) {
 
 bool file_exists(const std::string& path) {
     std::error_code ec;
-    return fs::is_regular_file(fs::path(os_path(resolve_path(path))), ec);
+    return fs::is_regular_file(fs::path(resolve_os_path(path)), ec);
 }
 
 bool folder_exists(const std::string& path) {
     std::error_code ec;
-    return fs::is_directory(fs::path(os_path(resolve_path(path))), ec);
+    return fs::is_directory(fs::path(resolve_os_path(path)), ec);
 }
 
 EntryKind entry_kind(const std::string& path) {
     std::string p = path;
     while (p.size() > 1 && p.back() == PATH_SEP) p.pop_back();
     std::error_code ec;
-    auto st = fs::symlink_status(fs::path(os_path(resolve_path(p))), ec);
+    auto st = fs::symlink_status(fs::path(resolve_os_path(p)), ec);
     if (ec || !fs::exists(st)) return EntryKind::none;
     if (fs::is_regular_file(st)) return EntryKind::file;
     if (fs::is_directory(st)) return EntryKind::folder;
@@ -221,9 +239,8 @@ EntryKind entry_kind(const std::string& path) {
 }
 
 void delete_file(const std::string& path) {
-    std::string real = resolve_path(path);
     std::error_code ec;
-    fs::path p(os_path(real));
+    const fs::path p(resolve_os_path(path));
     auto st = fs::symlink_status(p, ec);
     if (!fs::exists(st) || fs::is_directory(st)) fail("file not found: " + path);
     if (!fs::remove(p, ec) || ec) fail("cannot delete file: " + path + " (" + ec.message() + ")");
@@ -239,9 +256,8 @@ void make_folder(const std::string& path) {
 void remove_folder(const std::string& path) {
     std::string p = path;
     while (p.size() > 1 && p.back() == PATH_SEP) p.pop_back();
-    std::string real = resolve_path(p);
     std::error_code ec;
-    fs::path os(os_path(real));
+    const fs::path os(resolve_os_path(p));
     if (!fs::is_directory(fs::symlink_status(os, ec))) fail("folder not found: " + path);
     if (!fs::is_empty(os, ec)) fail("folder is not empty: " + path);
     if (!fs::remove(os, ec) || ec) fail("cannot remove folder: " + path + " (" + ec.message() + ")");

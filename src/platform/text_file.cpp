@@ -151,7 +151,7 @@ bool open_file_head(int number, const std::string& path, std::size_t max_bytes) 
     f.path = path;
     f.mode = FileMode::input;
     bool whole = true;
-    f.data = read_input(path, os_path(resolve_path(path)), max_bytes, &whole);
+    f.data = read_input(path, resolve_os_path(path), max_bytes, &whole);
     table().add(number, std::move(f));
     return whole;
 }
@@ -161,7 +161,7 @@ void open_file(int number, const std::string& path, FileMode mode) {
     OpenFile f;
     f.path = path;
     f.mode = mode;
-    std::string os = os_path(resolve_path(path));
+    std::string os = resolve_os_path(path);
     if (mode == FileMode::input) {
         f.data = read_input(path, os);
     } else if (mode == FileMode::append) {
