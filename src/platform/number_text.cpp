@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -98,13 +99,51 @@ Decimal exact_rounded(double a, int digits) {
     return x;
 }
 
-// The shortest digits that read back as the same value: the value at its own precision.
-template <class T>
-Decimal own_digits(T a) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+// Reads the "ddd.ddd" text of std::to_chars in fixed form. Digits beyond the capacity
+// are dropped: no picture is that wide.
+void parse_fixed(const char* first, const char* last, Decimal& x) {
+    x.n = 0;
+    x.exp = 0;
+    const long int_len = std::find(first, last, '.') - first;
+    long pos = 0;  // digits seen, the point not counted
+    bool significant = false;
+    for (const char* p = first; p < last; ++p) {
+        if (*p == '.') continue;
+        if (!significant && *p == '0') {
+            ++pos;
+            continue;
+        }
+        if (!significant) {
+            significant = true;
+            x.exp = static_cast<int>(pos < int_len ? int_len - 1 - pos : int_len - pos - 1);
+        }
+        if (x.n < static_cast<int>(sizeof x.d)) x.d[x.n++] = *p;
+        ++pos;
+    }
+    strip_zeros(x);
+}
+
+// The exact binary value a (>= 0, finite) rounded half away from zero to `decimals`
+// places after the point; to_chars rounds exact ties to even, so ties are redone here.
+Decimal exact_fixed(double a, int decimals) {
     Decimal x;
-    parse_scientific(buf, r.ptr, x);
+    if (a == 0) return x;
+    char small[400];
+    std::string large;
+    char* buf = small;
+    std::size_t size = sizeof small;
+    if (static_cast<std::size_t>(decimals) + 330 > size) {
+        large.resize(static_cast<std::size_t>(decimals) + 330);
+        buf = large.data();
+        size = large.size();
+    }
+    auto r = std::to_chars(buf, buf + size, a, std::chars_format::fixed, decimals);
+    parse_fixed(buf, r.ptr, x);
+    if (is_exact_half(a, decimals)) {
+        r = std::to_chars(buf, buf + size, a, std::chars_format::fixed, decimals + 1);
+        parse_fixed(buf, r.ptr, x);
+        round_digits(x, x.exp + 1 + decimals);
+    }
     return x;
 }
 
@@ -281,8 +320,7 @@ std::string plain_of(T v) {
 
 template <class T>
 void format_fixed(std::string& out, const Piece& f, T v) {
-    Decimal x = own_digits(std::fabs(v));
-    round_digits(x, x.exp + 1 + f.decimals);
+    const Decimal x = exact_fixed(std::fabs(v), f.decimals);
     const bool negative = v < 0 && x.n > 0;
 
     char int_digits[420];  // a DOUBLE's integer digits with separators
@@ -316,8 +354,8 @@ template <class T>
 void format_exponent(std::string& out, const Piece& f, T v) {
     const int before = f.int_positions > 0 ? f.int_positions - 1 : 0;  // the first "#" holds the sign
     const int digits = before + f.decimals;
-    Decimal x = own_digits(std::fabs(v));
-    if (digits > 0) round_digits(x, digits);
+    Decimal x;
+    if (digits > 0 && v != 0) x = exact_rounded(std::fabs(v), digits);
     const bool negative = v < 0 && x.n > 0;
     if (digits == 0 || (negative && f.int_positions == 0)) {
         out += '%';

@@ -23,7 +23,8 @@ using PictureValue = std::variant<float, double, std::string>;
 // from its start when values remain, and output stops at the first field left without a
 // value. Literal text is written as it stands, also after the last field. A number too
 // wide for its field gives "%" + its plain number text. Numbers round half away from zero
-// on their shortest decimal digits (2.675f with "#.##" is "2.68"). An empty pattern gives
+// on their exact binary value (2.675f, 2.67499995..., with "#.##" is "2.67"; 2.125 is
+// "2.13"). An empty pattern gives
 // the plain number text. A number for a text field, or a text for a numeric field,
 // throws Failure("type mismatch"); infinity or NaN throws Failure("overflow").
 std::string picture(std::string_view pattern, const std::vector<PictureValue>& values);

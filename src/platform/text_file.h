@@ -21,7 +21,7 @@ bool open_file_head(int number, const std::string& path, std::size_t max_bytes);
 void close_file(int number);
 // Closes every open file; outputs not yet complete are dropped, their targets untouched.
 void abandon_all_files();
-// The same for one file: an output is dropped, its target untouched.
+// The same for one file; nothing happens when it is not open.
 void abandon_file(int number);
 bool is_open(int number);
 const std::string& file_path(int number);

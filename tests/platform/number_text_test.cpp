@@ -178,8 +178,16 @@ TEST(Picture, NumericFields) {
         {"##.##", -0.5f, "-0.50"},
         {".##", 0.5f, ".50"},
         {".##", 1.5f, "% 1.5"},
-        {"#.##", 2.675f, "2.68"},      // rounded on its decimal digits, not 2.67499995
-        {"#.##", 1.005f, "1.01"},
+        {"#.##", 2.675f, "2.67"},      // the exact value is 2.67499995...
+        {"#.##", 2.125f, "2.13"},      // an exact tie goes away from zero
+        {"##.##", -2.125f, "-2.13"},
+        {"#.##", 1.005f, "1.00"},      // 1.00499999...
+        {" ####.##", 2.5f, "    2.50"},
+        {" ####.##", 0.125f, "    0.13"},
+        {"###", 0.5f, "  1"},
+        {"###", 1.5f, "  2"},
+        {"###", 2.5f, "  3"},
+        {"###", 0.49999997f, "  0"},
         {"#.##", -0.0f, "0.00"},
         {"#.##", -0.004f, "0.00"},     // rounds to zero: no sign
         {"#.##", 9.996f, "% 9.996"},   // the carry makes it too wide
@@ -194,7 +202,7 @@ TEST(Picture, NumericFields) {
         {"#,###,###", 1234567, "1,234,567"},
         {"#,###,###", 56000, "   56,000"},
         {"##,###,###", 1234567, " 1,234,567"},
-        {"#,###.##", 1234.565f, "1,234.57"},
+        {"#,###.##", 1234.565f, "1,234.56"},  // 1234.56494...
         {"##,###", 1234567, "% 1.23457E+06"},
         {"#,###", -1234, "%-1234"},
         {"##.######", 0.0001234f, " 0.000123"},
@@ -202,6 +210,42 @@ TEST(Picture, NumericFields) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " with " + single_text(c.v));
         EXPECT_EQ(picture(c.pattern, c.v), c.text);
+    }
+}
+
+// Fixed pictures round the exact binary value: glibc prints it in full, and the digits
+// are rounded half away from zero by hand.
+std::string fixed_oracle(double v, int decimals) {
+    static char buf[1200];
+    std::snprintf(buf, sizeof buf, "%.*f", 400, std::fabs(v));
+    std::string s = buf;
+    const std::size_t point = s.find('.');
+    std::string digits = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));
+    if (s[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        int i = static_cast<int>(digits.size()) - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) ++digits[static_cast<std::size_t>(i)];
+        else digits.insert(digits.begin(), '1');
+    }
+    std::string out = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    while (out.size() > 1 && out[0] == '0') out.erase(0, 1);
+    out += "." + digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+    if (v < 0 && out.find_first_not_of("0.") != std::string::npos) out.insert(out.begin(), '-');
+    return out;
+}
+
+TEST(Picture, FixedFieldsAgreeWithExactRounding) {
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> cents(-9999999, 9999999);
+    std::uniform_int_distribution<int> eighths(-80000, 80000);
+    for (int i = 0; i < 20000; ++i) {
+        // Two-decimal values as typed, and multiples of 1/8 (exact ties at two places).
+        const float f = i % 2 == 0 ? static_cast<float>(cents(random)) / 1000.0f
+                                   : static_cast<float>(eighths(random)) / 8.0f;
+        const std::string text = picture("#########.##", f);
+        ASSERT_EQ(platform::trim(text), fixed_oracle(f, 2)) << "from " << single_text(f);
+        ASSERT_EQ(platform::trim(picture("#########.##", static_cast<double>(f) / 3)),
+                  fixed_oracle(static_cast<double>(f) / 3, 2));
     }
 }
 
@@ -219,6 +263,8 @@ TEST(Picture, ExponentFields) {
         {"##.#^^^^", 0.0f, " 0.0E+00"},
         {"##.#^^^^", 9.96e-5f, " 1.0E-04"},  // the carry moves the exponent
         {"##.#^^^^", 123.4567, " 1.2D+02"},
+        {"##.#^^^^", 0.125f, " 1.3E-01"},   // an exact tie goes away from zero
+        {"##.##^^^^", 2.675f, " 2.67E+00"},
         {"##.#^^^^", 1e-200, "% 1.0D-200"},
         {"###.##^^^^", 123.4567f, " 12.35E+01"},
         {"##.#^^^^  ", 5.0f, " 5.0E+00  "},

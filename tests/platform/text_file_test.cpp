@@ -185,6 +185,20 @@ TEST(TextFileOutput, ReplacesTargetOnlyWhenComplete) {
     int files = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(".")) ++files;
     EXPECT_EQ(files, 1);  // no temporary left behind
+
+    // One file dropped alone; the others stay open.
+    open_file(1, "Data.TVZ", FileMode::output);
+    open_file(2, "Other.TVZ", FileMode::output);
+    print_line(1, "half");
+    abandon_file(1);
+    abandon_file(1);
+    EXPECT_FALSE(is_open(1));
+    EXPECT_TRUE(is_open(2));
+    close_file(2);
+    EXPECT_EQ(read_bytes("Data.TVZ"), "new\r\n");
+    files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(".")) ++files;
+    EXPECT_EQ(files, 2);
 }
 
 TEST(TextFileOutput, AppendAddsToTheEnd) {

@@ -1,0 +1,74 @@
+#include "logging/data_files.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/failure.h"
+#include "platform/file_system.h"
+#include "platform/number_text.h"
+#include "platform/text_file.h"
+#include "toolkit/file_lookup.h"
+
+namespace logging {
+
+std::string listed_data_file(const std::string& folder, const std::string& base_name,
+                             const std::string& extension) {
+    int count = 0;
+    std::vector<std::string> names, dates, times, disk_names;
+    std::vector<float> sizes;
+    toolkit::F_SEARCH(folder, "", extension, count, names, dates, times, sizes, disk_names);
+    std::string other_case;
+    for (int k = 1; k <= count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (names[i] == base_name) return folder + disk_names[i];
+        if (other_case.empty() && platform::equal_ignoring_case(names[i], base_name))
+            other_case = folder + disk_names[i];
+    }
+    return other_case;
+}
+
+void require_plain_base_name(const std::string& base_name) {
+    if (!platform::is_plain_file_name(base_name))
+        platform::fail("ファイル名に使えない名前です: \"" + base_name + "\"");
+}
+
+std::string data_file_to_read(const std::string& folder, const std::string& base_name,
+                              const std::string& extension) {
+    require_plain_base_name(base_name);
+    const std::string listed = listed_data_file(folder, base_name, extension);
+    return listed.empty() ? folder + base_name + "." + extension : listed;
+}
+
+void read_data_file(const std::string& path, const std::function<void(int)>& read) {
+    constexpr int number = 1;
+    try {
+        platform::open_file(number, path, platform::FileMode::input);
+        read(number);
+        platform::close_file(number);
+    } catch (const platform::Failure& failure) {
+        if (platform::is_open(number)) platform::close_file(number);
+        platform::fail(std::string("読み込めないファイルです: ") + failure.what());
+    }
+}
+
+void refuse_line(int number, const std::string& reason) {
+    platform::fail(platform::file_path(number) + " (" + std::to_string(platform::line_number(number)) +
+                   " 行目): " + reason);
+}
+
+float number_in_field(int number, const std::string& text, const std::string& label) {
+    if (!platform::starts_with_number(text)) refuse_line(number, label + "が数値ではありません: \"" + text + "\"");
+    return platform::val_single(text);
+}
+
+int count_in_range(int number, const std::string& text, const std::string& label, int lowest, int highest) {
+    if (!platform::starts_with_number(text)) refuse_line(number, label + "が数値ではありません: \"" + text + "\"");
+    const double v = std::nearbyint(platform::val(text));  // halves to even
+    if (v < lowest || v > highest)
+        refuse_line(number, label + " " + platform::trim(text) + " は " + std::to_string(lowest) + "～" +
+                                std::to_string(highest) + " の範囲にありません");
+    return static_cast<int>(v);
+}
+
+}  // namespace logging

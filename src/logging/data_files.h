@@ -1,0 +1,41 @@
+// What the logging data files have in common: where a data set's file lies in the data
+// folder, which names may become file names, and how a file that cannot be taken is refused.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace logging {
+
+inline constexpr int INTEGER_MIN = -32768;  // an INTEGER field of a file
+inline constexpr int INTEGER_MAX = 32767;
+
+// The header screen's file-name item holds this many bytes.
+inline constexpr std::size_t MAX_FILE_NAME_BYTES = 12;
+
+// folder + the entry listed for base name + "." + extension, the one spelt exactly so
+// preferred, else one that differs only in letter case; "" when none is listed.
+std::string listed_data_file(const std::string& folder, const std::string& base_name,
+                             const std::string& extension);
+
+// Refuses, with platform::Failure, a base name that must not become part of a path.
+void require_plain_base_name(const std::string& base_name);
+
+// The file a data set of that base name is read from: the listed entry, else the name
+// as given (which then fails to open). The base name must be plain.
+std::string data_file_to_read(const std::string& folder, const std::string& base_name,
+                              const std::string& extension);
+
+// Opens `path` as file 1, lets `read` take what it wants and closes it. Any failure
+// closes the file and is thrown again saying that the file was refused.
+void read_data_file(const std::string& path, const std::function<void(int)>& read);
+
+// Refuses the open input file: names it, the line last read and the reason.
+[[noreturn]] void refuse_line(int number, const std::string& reason);
+
+// A whole number of a count field in lowest..highest, else the line is refused.
+int count_in_range(int number, const std::string& text, const std::string& label, int lowest, int highest);
+// The number of a field that must hold one, else the line is refused.
+float number_in_field(int number, const std::string& text, const std::string& label);
+
+}  // namespace logging
