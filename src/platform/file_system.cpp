@@ -1,10 +1,13 @@
 #include "platform/file_system.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -295,6 +298,45 @@ std::string system_date() {
     std::tm tm {};
     localtime_r(&t, &tm);
     return two(tm.tm_year % 100) + "/" + two(tm.tm_mon + 1) + "/" + two(tm.tm_mday);
+}
+
+namespace {
+
+bool all_of_class(std::string_view s, int (*is)(int)) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [is](char c) { return is(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A temporary file the program wrote beside a target and never completed: "NAME.tmp-PID-N"
+// of a process that no longer runs, or the older "NAME.tmp-XXXXXX", once an hour old.
+bool is_stale_temporary(const std::string& name, const fs::path& path) {
+    const auto mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string_view tail = std::string_view(name).substr(mark + 5);
+    const auto dash = tail.find('-');
+    if (dash != std::string_view::npos) {
+        const std::string_view pid_text = tail.substr(0, dash);
+        if (!all_of_class(pid_text, ::isdigit) || !all_of_class(tail.substr(dash + 1), ::isdigit) ||
+            pid_text.size() > 9)
+            return false;
+        const pid_t pid = static_cast<pid_t>(std::stol(std::string(pid_text)));
+        return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+    }
+    if (tail.size() != 6 || !all_of_class(tail, ::isalnum)) return false;
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::time(nullptr) - st.st_mtime > 3600;
+}
+
+}  // namespace
+
+void remove_stale_temporaries(const std::string& os_folder) {
+    std::error_code ec;
+    const fs::path folder = os_folder.empty() ? fs::path(".") : fs::path(os_folder);
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), last; !ec && it != last; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (is_stale_temporary(name, it->path())) stale.push_back(it->path());
+    }
+    for (const auto& p : stale) ::unlink(p.c_str());
 }
 
 }  // namespace platform

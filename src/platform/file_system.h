@@ -44,6 +44,10 @@ std::string resolve_os_path(const std::string& path);
 std::string os_path(const std::string& path);
 std::string from_os_name(const std::string& name);
 
+// Removes what writes cut short left in a folder (OS path): temporaries of targets that
+// no process of the program is writing any more.
+void remove_stale_temporaries(const std::string& os_folder);
+
 bool file_exists(const std::string& path);
 bool folder_exists(const std::string& path);
 

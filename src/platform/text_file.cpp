@@ -143,6 +143,26 @@ std::string read_input(const std::string& path, const std::string& os,
     return data;
 }
 
+// Makes a new name in the folder of os_path survive a power loss.
+bool sync_folder_of(const std::string& os_path) {
+    const auto slash = os_path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : os_path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The mode of the file a new one replaces, kept; else the mode a plain create gives.
+mode_t replaced_file_mode(const std::string& os_target) {
+    struct stat st {};
+    if (::stat(os_target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 }  // namespace
 
 bool open_file_head(int number, const std::string& path, std::size_t max_bytes) {
@@ -165,19 +185,23 @@ void open_file(int number, const std::string& path, FileMode mode) {
     if (mode == FileMode::input) {
         f.data = read_input(path, os);
     } else if (mode == FileMode::append) {
-        f.out = std::fopen(os.c_str(), "ab");
-        if (!f.out) fail("cannot open file for append: " + path);
+        // Never through a symbolic link that appeared since the file was made.
+        const int fd = ::open(os.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) f.out = ::fdopen(fd, "ab");
+        if (!f.out) {
+            if (fd >= 0) ::close(fd);
+            fail("cannot open file for append: " + path);
+        }
         f.os_target = os;
     } else {
         if (mode == FileMode::create_new && entry_kind(path) != EntryKind::none)
             fail("ファイルが既にあります: " + path);
+        const auto slash = os.rfind('/');
+        remove_stale_temporaries(slash == std::string::npos ? std::string() : os.substr(0, slash + 1));
         std::string temp = os + ".tmp-XXXXXX";
         int fd = ::mkstemp(temp.data());
         if (fd < 0) fail("cannot create file: " + path);
-        // mkstemp makes 0600; give the file the mode a plain create would have.
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        ::fchmod(fd, replaced_file_mode(os));
         f.out = ::fdopen(fd, "wb");
         if (!f.out) {
             ::close(fd);
@@ -208,6 +232,8 @@ void close_file(int number) {
             if (ok) ok = std::rename(f.os_temp.c_str(), f.os_target.c_str()) == 0;
             if (!ok) ::unlink(f.os_temp.c_str());
         }
+        // Best effort: some file systems cannot sync a folder, and the file is in place.
+        if (ok) sync_folder_of(f.os_target);
     }
     if (!ok) fail("cannot write file: " + f.path);
 }
