@@ -2,8 +2,8 @@
 # Builds the program and starts it in its working folder, which holds the settings files
 # (COVER.FNT, DRIVE.OP), the data folders and the help document PatentTV.DOC:
 #   ./tools/run.sh [folder]      default: $TAVRO_HOME, else ~/tavro-work
-# The folder is made when missing (from samples/ when the source tree has them); the
-# help document is brought up to date from data/ on every start.
+# The folder is made when missing, and gets the sample data folder "samples" when it has
+# none; the help document is brought up to date from data/ on every start.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd -P)  # physical, as realpath gives the folder
 work=${1:-${TAVRO_HOME:-$HOME/tavro-work}}
@@ -15,7 +15,7 @@ esac
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" --target tavro
 mkdir -p "$work"
-if [ -z "$(ls -A "$work")" ] && [ -d "$root/samples" ]; then cp -r "$root/samples/." "$work/"; fi
+[ -e "$work/samples" ] || cp -r "$root/samples" "$work/samples"
 cmp -s "$root/data/PatentTV.DOC" "$work/PatentTV.DOC" || cp "$root/data/PatentTV.DOC" "$work/PatentTV.DOC"
 cd "$work"
 exec "$root/build/src/tavro"

@@ -27,6 +27,8 @@ public:
     virtual void set_title(const std::string& cp932) = 0;
     virtual void resize(WindowSize size) = 0;
     virtual WindowSize size() const = 0;
+    // The mouse pointer over the window: 0 the arrow, 2 the wait pointer.
+    virtual void set_pointer(int) {}
 };
 
 }  // namespace platform

@@ -80,9 +80,9 @@ const std::vector<char32_t>& unicode_table() {
     return table;
 }
 
-// Full-width character (as its CP932 code) to its half-width bytes.
-const std::unordered_map<unsigned, std::string>& half_width_table() {
-    static const std::unordered_map<unsigned, std::string> table = [] {
+// Each character that has a half-width form, by its Unicode, with that form's bytes.
+const std::unordered_map<char32_t, std::string>& half_width_forms() {
+    static const std::unordered_map<char32_t, std::string> forms = [] {
         std::unordered_map<char32_t, std::string> by_unicode;
         for (char32_t c = 0xFF01; c <= 0xFF5E; ++c) by_unicode[c] = std::string(1, static_cast<char>(c - 0xFF01 + 0x21));
         by_unicode[0x3000] = " ";
@@ -111,13 +111,36 @@ const std::unordered_map<unsigned, std::string>& half_width_table() {
         by_unicode[0x30FC] = "\xB0";  // ー
         by_unicode[0x309B] = "\xDE";  // ゛
         by_unicode[0x309C] = "\xDF";  // ゜
+        return by_unicode;
+    }();
+    return forms;
+}
 
+// Full-width character (as its CP932 code) to its half-width bytes.
+const std::unordered_map<unsigned, std::string>& half_width_table() {
+    static const std::unordered_map<unsigned, std::string> table = [] {
+        const auto& by_unicode = half_width_forms();
         std::unordered_map<unsigned, std::string> t;
         const auto& uni = unicode_table();
         // Every double-byte code: "＂" and "＇" lie among the extension codes only.
         for (unsigned code = 0x8140; code <= 0xFCFC; ++code) {
             auto it = by_unicode.find(uni[code]);
             if (it != by_unicode.end()) t.emplace(code, it->second);
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Half-width bytes (a katakana with its voicing mark as one key) to the CP932 code that
+// CP932 itself gives the full-width character: "＂" and "＇" are FA57 and FA56.
+const std::unordered_map<std::string, std::string>& full_width_table() {
+    static const std::unordered_map<std::string, std::string> table = [] {
+        std::unordered_map<std::string, std::string> t;
+        for (const auto& [c, half] : half_width_forms()) {
+            const char32_t one[1] = {c};
+            t.emplace(half, convert(std::string_view(reinterpret_cast<const char*>(one), sizeof one), "CP932",
+                                    "UTF-32LE"));
         }
         return t;
     }();
@@ -232,6 +255,35 @@ std::string to_half_width(std::string_view s) {
             if (it != table.end()) {
                 out += it->second;
                 i += 2;
+                continue;
+            }
+        }
+        out.append(s.substr(i, k));
+        i += k;
+    }
+    return out;
+}
+
+std::string to_full_width(std::string_view s) {
+    const auto& table = full_width_table();
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t k = char_size_at(s, i);
+        if (k == 1) {
+            // A voiced katakana first, so that its mark does not stand alone.
+            if (i + 1 < s.size() && (u(s[i + 1]) == 0xDE || u(s[i + 1]) == 0xDF)) {
+                auto it = table.find(std::string(s.substr(i, 2)));
+                if (it != table.end()) {
+                    out += it->second;
+                    i += 2;
+                    continue;
+                }
+            }
+            auto it = table.find(std::string(s.substr(i, 1)));
+            if (it != table.end()) {
+                out += it->second;
+                ++i;
                 continue;
             }
         }

@@ -46,6 +46,9 @@ bool equal_ignoring_case(std::string_view a, std::string_view b);
 // Full-width ASCII forms to ASCII, katakana and their marks to half-width katakana
 // (a voiced or semi-voiced katakana becomes base letter + DE / DF); everything else stays.
 std::string to_half_width(std::string_view s);
+// The other way: ASCII and half-width katakana to their full-width CP932 forms, a katakana
+// followed by DE / DF becoming one voiced character where one exists; everything else stays.
+std::string to_full_width(std::string_view s);
 
 // Edge conversions. They throw platform::Failure on text that does not convert.
 std::string cp932_to_utf8(std::string_view s);

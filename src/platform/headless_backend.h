@@ -35,6 +35,8 @@ public:
     void set_title(const std::string& cp932) override { title_ = cp932; }
     void resize(WindowSize size) override;
     WindowSize size() const override { return size_; }
+    void set_pointer(int kind) override { pointer_ = kind; }
+    int pointer() const { return pointer_; }
 
 private:
     std::deque<ScriptedKey> script_;
@@ -42,6 +44,7 @@ private:
     int empty_poll_limit_ = default_empty_poll_limit;
     int beeps_ = 0;
     std::string title_;
+    int pointer_ = 0;
     WindowSize size_{1028, 768};
     std::vector<WindowSize> resizes_;
 };

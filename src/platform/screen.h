@@ -66,6 +66,7 @@ public:
     // beeps and gives "": it never ends the program. `inverted` prints the colours inverted.
     std::string hard_copy(bool inverted = false);
     void set_window_title(const std::string& cp932) { backend_->set_title(cp932); }
+    void set_mouse_pointer(int kind) { backend_->set_pointer(kind); }  // 0 arrow, 2 wait
     void grow_window();
     WindowSize window_size() const { return backend_->size(); }
     // Shows the current image now (polling does it too).

@@ -101,6 +101,7 @@ SdlBackend::SdlBackend() {
 SdlBackend::~SdlBackend() {
     if (audio_) SDL_CloseAudioDevice(audio_);
     SDL_StopTextInput();
+    if (cursor_) SDL_FreeCursor(cursor_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -181,6 +182,15 @@ void SdlBackend::set_title(const std::string& cp932) {
         for (char c : cp932) utf8 += (static_cast<unsigned char>(c) < 0x80) ? c : '?';
     }
     SDL_SetWindowTitle(window_, utf8.c_str());
+}
+
+void SdlBackend::set_pointer(int kind) {
+    SDL_Cursor* cursor = SDL_CreateSystemCursor(kind == 2 ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
+    if (!cursor) return;  // the pointer is a courtesy, never a failure
+    SDL_SetCursor(cursor);
+    if (cursor_) SDL_FreeCursor(cursor_);
+    cursor_ = cursor;
+    SDL_PumpEvents();
 }
 
 void SdlBackend::resize(WindowSize size) {

@@ -8,6 +8,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 
 namespace platform {
 
@@ -24,6 +25,7 @@ public:
     void show(const Frame& frame) override;
     void beep() override;
     void set_title(const std::string& cp932) override;
+    void set_pointer(int kind) override;
     void resize(WindowSize size) override;
     WindowSize size() const override { return size_; }
 
@@ -34,6 +36,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Cursor* cursor_ = nullptr;
     std::uint32_t audio_ = 0;
     bool audio_tried_ = false;
     bool idle_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/call_log.h"
 #include "plot/device.h"
 #include "plot/marks.h"
 #include "plot/primitives.h"
@@ -169,6 +170,11 @@ std::vector<HatchStroke> hatch_strokes(Singles& px, Singles& py, int n, float sp
 }
 
 void P_AHATCH(Singles& x, Singles& y, int n, float spacing, float& angle, int line_style, int pen) {
+    CallScope call("P_AHATCH", {float(n), spacing, angle, float(line_style), float(pen)});
+    for (int i = 1; i <= n && i < int(x.size()) && i < int(y.size()); ++i) {
+        call.add(x[i]);
+        call.add(y[i]);
+    }
     if (angle <= 0) angle = 0.001f;
     if (angle >= 180) angle = 0.001f;
     for (const HatchStroke& s : hatch_strokes(x, y, n, spacing, angle))
@@ -176,6 +182,7 @@ void P_AHATCH(Singles& x, Singles& y, int n, float spacing, float& angle, int li
 }
 
 void P_BHATCH(float x, float y, float width, float height, float spacing, int pen) {
+    const CallScope call("P_BHATCH", {x, y, width, height, spacing, float(pen)});
     const float right = x + width, upper = y + height;
     Singles px{0, x, x, right, right, 0};
     Singles py{0, y, upper, upper, y, 0};
@@ -184,6 +191,7 @@ void P_BHATCH(float x, float y, float width, float height, float spacing, int pe
 }
 
 void P_MHATCH(Singles& px, Singles& py, int n, float pitch, int type, float size, int pen) {
+    const CallScope call("P_MHATCH", {float(n), pitch, float(type), size, float(pen)});
     const float p = std::floor(pitch);
     if (n < 1 || !(p >= 1)) return;
     close_polygon(px, py, n);

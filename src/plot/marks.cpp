@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/globals.h"
+#include "plot/call_log.h"
 #include "plot/primitives.h"
 #include "plot/single.h"
 
@@ -70,6 +71,7 @@ void double_triangle(const Figure& f, float s, float A) {
 }  // namespace
 
 void P_MARK(float x, float y, float size, int type, int pen) {
+    const CallScope call("P_MARK", {x, y, size, float(type), float(pen)});
     float A = 1;
     if (common::PLOT_AXIS == "C" && common::COL_SCALEY != 0)
         A = m(static_cast<double>(common::COL_SCALEX) / common::COL_SCALEY);

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "platform/graphics_layer.h"
 #include "platform/screen.h"
+#include "plot/call_log.h"
 #include "plot/device.h"
 #include "plot/single.h"
 #include "plot/spline.h"
@@ -57,6 +58,7 @@ int preview_dash(int line_style) {
 }
 
 void P_LINE(float x1, float y1, float x2, float y2, int line_style, int pen) {
+    const CallScope call("P_LINE", {x1, y1, x2, y2, float(line_style), float(pen)});
     float px1, py1, px2, py2;
     P_TODIS(x1, y1, px1, py1);
     P_TODIS(x2, y2, px2, py2);
@@ -103,14 +105,17 @@ void box_of(const char* kind, int sides, float x1, float y1, float x2, float y2,
 }  // namespace
 
 void P_BOX(float x1, float y1, float x2, float y2, int line_style, int pen) {
+    const CallScope call("P_BOX", {x1, y1, x2, y2, float(line_style), float(pen)});
     box_of("B", 4, x1, y1, x2, y2, line_style, pen);
 }
 
 void P_BOX2(float x1, float y1, float x2, float y2, int line_style, int pen) {
+    const CallScope call("P_BOX2", {x1, y1, x2, y2, float(line_style), float(pen)});
     box_of("B2", 3, x1, y1, x2, y2, line_style, pen);
 }
 
 void P_CIRCLE(float x, float y, float radius, float start, float end, int line_style, int pen) {
+    const CallScope call("P_CIRCLE", {x, y, radius, start, end, float(line_style), float(pen)});
     const int colour = preview_colour(pen, 0);
     float px, py;
     P_TODIS(x, y, px, py);
@@ -162,6 +167,7 @@ void P_SPLINE(Singles& x, Singles& y, int& n, int line_style, int pen) {
 }
 
 void P_PEN(int weight) {
+    const CallScope call("P_PEN", {float(weight)});
     if (on("PRINTER")) {
         GRAPH_SPOOL_RECORD r = spool_record("P");
         r.SPOOL_PEN_WIDTH = static_cast<float>(weight);

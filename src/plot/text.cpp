@@ -8,6 +8,7 @@
 #include "platform/cp932.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
+#include "plot/call_log.h"
 #include "plot/device.h"
 #include "plot/primitives.h"
 #include "plot/single.h"
@@ -104,6 +105,7 @@ std::string formatted_number(const std::string& pattern, float value) {
 }
 
 void P_KANJI(float x, float y, float height, float width, int code, int pen, const std::string& text) {
+    const CallScope call("P_KANJI", {x, y, height, width, float(code), float(pen)}, text);
     const int colour = preview_colour(pen, 0);
     float px, py;
     P_TODIS(single_of(double(x) + double(height) / 2), y, px, py);
@@ -122,6 +124,7 @@ void P_KANJI(float x, float y, float height, float width, int code, int pen, con
 }
 
 void P_CHR(float x, float y, float height, float pitch, int code, int pen, const std::string& text) {
+    const CallScope call("P_CHR", {x, y, height, pitch, float(code), float(pen)}, text);
     const std::string converted = platform::to_half_width(text);
     for (const PlacedStroke& s : lay_out_stroke_text(x, y, height, pitch, pitch, converted, false))
         P_LINEC(s.x1, s.y1, s.x2, s.y2, pen);
@@ -129,6 +132,7 @@ void P_CHR(float x, float y, float height, float pitch, int code, int pen, const
 }
 
 void P_FNUM(float x, float y, const std::string& pattern, float height, float pitch, int pen, float value) {
+    const CallScope call("P_FNUM", {x, y, height, pitch, float(pen), value}, pattern);
     const std::string text = formatted_number(pattern, value);
     for (const PlacedStroke& s : lay_out_stroke_text(x, y, height, pitch, std::fabs(pitch), text, true))
         P_LINEC(s.x1, s.y1, s.x2, s.y2, pen);
@@ -136,6 +140,7 @@ void P_FNUM(float x, float y, const std::string& pattern, float height, float pi
 }
 
 void P_PNUM(float x, float y, const std::string& pattern, float height, float pitch, int pen, float value) {
+    const CallScope call("P_PNUM", {x, y, height, pitch, float(pen), value}, pattern);
     const std::string text = formatted_number(pattern, value);
     // Only a printer plot has a spool file with its header; anywhere else the strokes
     // would start a header-less file that a later printout misreads.

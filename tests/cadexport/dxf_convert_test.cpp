@@ -232,15 +232,6 @@ TEST_F(DxfConvert, RefusesBeforeWritingAnything) {
     remove_dxf_work_file();
 }
 
-namespace {
-
-int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
-
 // ezdxf, an independent reader, loads a chart-like drawing, audits it without errors and
 // finds its entities, layers, coordinates and Japanese texts; iconv decodes it as CP932.
 namespace {
@@ -269,7 +260,7 @@ void draw_chart() {
 int ezdxf_check(const std::string& drawing) {
     const char* source = std::getenv("TAVRO_SOURCE_DIR");
     if (!source) return -1;
-    return run("/usr/bin/python3 '" + std::string(source) + "/tests/cadexport/check_dxf_chart.py' '" +
+    return testing_support::run_command("/usr/bin/python3 '" + std::string(source) + "/tests/cadexport/check_dxf_chart.py' '" +
                platform::os_path(drawing) + "'");
 }
 
@@ -278,7 +269,7 @@ int ezdxf_check(const std::string& drawing) {
 TEST_F(DxfConvert, EzdxfReadsAChartLikeDrawing) {
     plot(draw_chart);
     EXPECT_EQ(ezdxf_check(drawing()), 0) << "ezdxf reported problems (see output above)";
-    EXPECT_EQ(run("iconv -f CP932 -t UTF-8 '" + platform::os_path(drawing()) + "' > /dev/null"), 0);
+    EXPECT_EQ(testing_support::run_command("iconv -f CP932 -t UTF-8 '" + platform::os_path(drawing()) + "' > /dev/null"), 0);
 }
 
 namespace {

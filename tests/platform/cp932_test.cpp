@@ -65,6 +65,31 @@ TEST(Cp932, HalfWidthConversion) {
     }
 }
 
+// The company line of a drawing is shown in full width: the reverse of the table above,
+// each sign by the code CP932 gives its full-width character.
+TEST(Cp932, ConvertsToFullWidth) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"TEL 03-1234-5678", "ＴＥＬ　０３－１２３４－５６７８"},
+        {"a@b.jp", "ａ＠ｂ．ｊｐ"},
+        {"\\~", "＼～"},
+        {"\"'", "\xFA\x57\xFA\x56"},
+        {"\xB6\xDE\xCA\xDF\xB3\xDE", "ガパヴ"},  // voiced katakana become one character
+        {"\xB6\xC0\xB6\xC5\xB0", "カタカナー"},
+        {"\xB1\xDF", "ア゜"},                        // no semi-voiced ア: the mark stands alone
+        {"\xDE", "゛"},
+        {"東京都ＡＢＣ", "東京都ＡＢＣ"},
+        {"\t\x7F", "\t\x7F"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(to_full_width(c.in), c.out);
+        EXPECT_EQ(to_full_width(c.out), c.out);
+    }
+}
+
 TEST(Cp932, RoundTripsThroughUtf8) {
     for (std::string s : {"①②③", "－", "表ソ", "\xB1\xB2\xDE", "GL-1.5m"}) {
         SCOPED_TRACE(s);

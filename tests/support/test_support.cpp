@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/wait.h>
 
 #include "platform/file_system.h"
 
@@ -60,6 +61,11 @@ std::string command_output(const std::string& command) {
 fs::path fixture(const std::string& name) {
     const char* root = std::getenv("TAVRO_SOURCE_DIR");
     return fs::path(root ? root : ".") / "tests" / "fixtures" / name;
+}
+
+int run_command(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace testing_support

@@ -27,6 +27,8 @@ void write_bytes(const std::string& file, const std::string& bytes);
 std::vector<std::string> crlf_lines(const std::string& bytes);
 // What a shell command writes to its standard output (checks with outside tools).
 std::string command_output(const std::string& command);
+// The exit status of a shell command, -1 when it did not end normally.
+int run_command(const std::string& command);
 // tests/fixtures/<name> of the source tree.
 std::filesystem::path fixture(const std::string& name);
 
