@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 
 #include "platform/file_system.h"
@@ -107,6 +108,16 @@ TEST_F(DataFilePickers, Fselect02TitlesDatesAndTimesFromTheFile) {
     EXPECT_EQ(pick(FSELECT02, "{DOWN}{DOWN}{DOWN}{ESC}"), "Y");
     EXPECT_EQ(cells(8, 5, 69), " a" + sp(67));
     EXPECT_FALSE(platform::is_open(1));
+}
+
+TEST_F(DataFilePickers, ANameMadeOutsideWithAWaveDashOpens) {
+    // "〜" (U+301C), as Linux input methods type it: listed as CP932 0x8160, which
+    // converts back to "～" (U+FF5E); the picker still reads the file's title.
+    fs::remove("D/a.TVZ");
+    std::ofstream("D/\xE3\x80\x9C" "a.TVZ", std::ios::binary) << "A-SITE,Wave title\r\n";
+    // Listed after b.c, X and Y.
+    EXPECT_EQ(pick(FSELECT, "{DOWN}{DOWN}{DOWN}{ENTER}"), "\x81\x60" "a");
+    EXPECT_EQ(cells(8, 8, 30), " \x81\x60" "a" + sp(14) + "Wave title" + sp(2));
 }
 
 TEST_F(DataFilePickers, AHugeFileIsReadOnlyForItsHead) {
