@@ -1,5 +1,7 @@
 #include "toolkit/form_controllers.h"
 
+#include <algorithm>
+
 #include "common/globals.h"
 #include "platform/cp932.h"
 #include "platform/failure.h"
@@ -39,7 +41,7 @@ void require(const std::vector<T>& array, std::size_t highest, const char* what)
     if (array.size() <= highest) platform::fail(std::string("form: too few ") + what);
 }
 
-void check(const Form& f, Panel panel, const HelpLines* help) {
+void check(const Form& f, Panel panel, const HelpLines* help, bool by_exit_flags) {
     if (f.count < 1) platform::fail("form without items");
     const auto n = static_cast<std::size_t>(f.count);
     require(f.labels, n, "labels");
@@ -50,7 +52,7 @@ void check(const Form& f, Panel panel, const HelpLines* help) {
     require(f.label_rows, n, "label rows");
     require(f.field_columns, n, "field columns");
     require(f.field_rows, n, "field rows");
-    require(f.exit_flags, 9, "exit flags");
+    if (by_exit_flags) require(f.exit_flags, 9, "exit flags");
     if (help) {
         require(*help, n, "help lines");
         for (std::size_t k = 1; k <= n; ++k)
@@ -84,9 +86,21 @@ bool ends_form(const std::string& key, const std::vector<int>& exit_flags) {
     return false;
 }
 
+// Keys that end a form besides "ESC": by exit flag, or the listed function keys only.
+struct Exits {
+    const std::vector<int>* flags = nullptr;
+    const std::vector<std::string>* keys = nullptr;
+
+    bool end(const std::string& key) const {
+        if (flags) return ends_form(key, *flags);
+        return key == "ESC" || std::find(keys->begin(), keys->end(), key) != keys->end();
+    }
+};
+
 void run_form(Form& f, Panel panel, const HelpLines* help, const std::string* guide,
-              const std::vector<std::string>& captions, std::string& key) {
-    check(f, panel, help);
+              const std::vector<std::string>& captions, std::string& key, const Exits& exits,
+              const std::function<void()>& figure = {}) {
+    check(f, panel, help, exits.flags != nullptr);
     auto& s = platform::screen();
     COVERSCREEN();
     KEY_DEF(panel == Panel::four_help_lines ? 2 : 1, captions);
@@ -98,6 +112,7 @@ void run_form(Form& f, Panel panel, const HelpLines* help, const std::string* gu
     s.print(" " + f.title, false);
     s.color(4);
     s.print(" 】", true);
+    if (figure) figure();
     s.color(7);
 
     if (panel == Panel::guide_lines) {
@@ -146,7 +161,7 @@ void run_form(Form& f, Panel panel, const HelpLines* help, const std::string* gu
                    f.field_columns[i], f.field_rows[i], key);
             f.values[i] = value;
         }
-        if (ends_form(key, f.exit_flags)) return;
+        if (exits.end(key)) return;
         if (key == "RET" || key == "DOWN" || key == "SDOWN") ++k;
         else if (key == "UP" || key == "SUP") --k;
         if (k < 1) k = f.count;
@@ -165,7 +180,7 @@ void INP_SLM2(int count, const std::vector<int>& exit_flags, int colour, const s
     Form f{count,        exit_flags, colour,        labels,     formats,    values,
            choices,      label_columns, label_rows, field_columns, field_rows, title};
     const std::string guide[3] = {guide1, guide2, guide3};
-    run_form(f, Panel::guide_lines, nullptr, guide, captions, key);
+    run_form(f, Panel::guide_lines, nullptr, guide, captions, key, Exits{&exit_flags});
 }
 
 void INP_SLM3(int count, const std::vector<int>& exit_flags, int colour, const std::vector<std::string>& labels,
@@ -175,7 +190,7 @@ void INP_SLM3(int count, const std::vector<int>& exit_flags, int colour, const s
               const HelpLines& help, const std::vector<std::string>& captions, std::string& key) {
     Form f{count,        exit_flags, colour,        labels,     formats,    values,
            choices,      label_columns, label_rows, field_columns, field_rows, title};
-    run_form(f, Panel::three_help_lines, &help, nullptr, captions, key);
+    run_form(f, Panel::three_help_lines, &help, nullptr, captions, key, Exits{&exit_flags});
 }
 
 void INP_SLM4(int count, const std::vector<int>& exit_flags, int colour, const std::vector<std::string>& labels,
@@ -185,7 +200,7 @@ void INP_SLM4(int count, const std::vector<int>& exit_flags, int colour, const s
               const HelpLines& help, const std::vector<std::string>& captions, std::string& key) {
     Form f{count,        exit_flags, colour,        labels,     formats,    values,
            choices,      label_columns, label_rows, field_columns, field_rows, title};
-    run_form(f, Panel::four_help_lines, &help, nullptr, captions, key);
+    run_form(f, Panel::four_help_lines, &help, nullptr, captions, key, Exits{&exit_flags});
 }
 
 void INP_SLM2(FORM_ITEMS& form, const std::vector<int>& exit_flags, int colour, const std::string& title,
@@ -208,6 +223,16 @@ void INP_SLM4(FORM_ITEMS& form, const std::vector<int>& exit_flags, int colour, 
     INP_SLM4(form.count(), exit_flags, colour, form.labels, form.formats, form.values, form.choices,
              form.label_columns, form.label_rows, form.field_columns, form.field_rows, title, form.help,
              captions, key);
+}
+
+void run_figure_form(FORM_ITEMS& form, const std::vector<std::string>& exit_keys, int colour,
+                     const std::string& title, const std::vector<std::string>& captions,
+                     const std::function<void()>& figure, std::string& key) {
+    static const std::vector<int> no_flags;
+    Form f{form.count(),       no_flags,         colour,          form.labels,     form.formats,
+           form.values,        form.choices,     form.label_columns, form.label_rows, form.field_columns,
+           form.field_rows,    title};
+    run_form(f, Panel::three_help_lines, &form.help, nullptr, captions, key, Exits{nullptr, &exit_keys}, figure);
 }
 
 bool ask_discard() {

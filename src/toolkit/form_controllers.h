@@ -4,6 +4,7 @@
 // The values and chosen numbers are stored in the caller's arrays as each item ends.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ void INP_SLM3(FORM_ITEMS& form, const std::vector<int>& exit_flags, int colour, 
               const std::vector<std::string>& captions, std::string& key);
 void INP_SLM4(FORM_ITEMS& form, const std::vector<int>& exit_flags, int colour, const std::string& title,
               const std::vector<std::string>& captions, std::string& key);
+
+// The form of INP_SLM3 that only Esc and the function keys named in `exit_keys` ("F1", ...)
+// end, whatever their last digit, with `figure` drawn after the title, before the items.
+void run_figure_form(FORM_ITEMS& form, const std::vector<std::string>& exit_keys, int colour,
+                     const std::string& title, const std::vector<std::string>& captions,
+                     const std::function<void()>& figure, std::string& key);
 
 // The question a screen asks after its form returned "F2": on a cleared screen, in colour 6,
 // "破棄してもよいですか？＜Yes／No＞"; true for Y or y (discard), false for N or n; other

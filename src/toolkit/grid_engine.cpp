@@ -94,6 +94,9 @@ public:
     std::string key_loop();
 
 private:
+    void build_screen();
+    std::string title_;
+    std::vector<std::string> guide_lines_, headers_;
     bool large() const { return common::FONT_COVER_AREA == 2; }
     int flag(int n) const { return n >= 0 && static_cast<std::size_t>(n) < flags_.size() ? flags_[n] : 0; }
     std::string row_number(int r) const;
@@ -155,9 +158,9 @@ void GridRun<Cell>::enter(const std::string& title, const std::vector<std::strin
         if (cells_[static_cast<std::size_t>(r)].size() <= static_cast<std::size_t>(n_))
             platform::fail("grid: row " + std::to_string(r) + " has fewer cells than columns");
 
-    auto& s = platform::screen();
-    COVERSCREEN();
-
+    title_ = title;
+    guide_lines_ = guide_lines;
+    headers_ = headers;
     if (captions_.size() < 12) captions_.resize(12);
     if (opt_.plain_direction_caption) captions_[3] = "Inp";
     else captions_[3] = direction_ == 0 ? "Inp→" : "Inp↓";
@@ -168,21 +171,9 @@ void GridRun<Cell>::enter(const std::string& title, const std::vector<std::strin
     captions_[8] = "COPY";
     captions_[9] = "PASTE";
     captions_[10] = " INS";
-    KEY_DEF(opt_.key_def_mode, captions_);
+    for (const auto& [k, caption] : opt_.captions) captions_[static_cast<std::size_t>(k)] = caption;
 
     mark_ = opt_.single_column_mark && n_ - first_ == 0;
-
-    // A long title is cut at column 79, closing bracket and all, rather than wrapping.
-    int title_column = large() ? 8 : 15;
-    for (const auto& [text, colour] : {std::pair<std::string, int>{"【", title_brackets}, {" " + title, plain_text},
-                                       {" 】", title_brackets}}) {
-        s.color(colour);
-        if (title_column < 80) print_at(title_column, 1, text);
-        title_column += static_cast<int>(text.size());
-    }
-    s.color(plain_text);
-    const int guide_top = 21 - static_cast<int>(guide_lines.size());
-    for (std::size_t i = 0; i < guide_lines.size(); ++i) print_at(19, guide_top + static_cast<int>(i), guide_lines[i]);
 
     if (visible_ > rows_) visible_ = rows_;
     if (first_ > n_ || first_ < 1) first_ = 1;
@@ -215,8 +206,30 @@ void GridRun<Cell>::enter(const std::string& title, const std::vector<std::strin
 
     column_clip_.assign(static_cast<std::size_t>(rows_) + 1, Cell{});
     row_clip_.assign(row_clipboard_size + 1, Cell{});
+    build_screen();
+}
 
-    draw_grid(headers);
+template <class Cell>
+void GridRun<Cell>::build_screen() {
+    auto& s = platform::screen();
+    COVERSCREEN();
+    KEY_DEF(opt_.key_def_mode, captions_);
+    if (opt_.on_build) opt_.on_build();
+
+    // A long title is cut at column 79, closing bracket and all, rather than wrapping.
+    int title_column = large() ? 8 : 15;
+    for (const auto& [text, colour] : {std::pair<std::string, int>{"【", title_brackets}, {" " + title_, plain_text},
+                                       {" 】", title_brackets}}) {
+        s.color(colour);
+        if (title_column < 80) print_at(title_column, 1, text);
+        title_column += static_cast<int>(text.size());
+    }
+    s.color(plain_text);
+    const int guide_top = 21 - static_cast<int>(guide_lines_.size());
+    for (std::size_t i = 0; i < guide_lines_.size(); ++i)
+        print_at(19, guide_top + static_cast<int>(i), guide_lines_[i]);
+
+    draw_grid(headers_);
     s.color(plain_text);
     row_ = 1;
     col_ = first_;
@@ -410,8 +423,16 @@ std::string GridRun<Cell>::key_loop() {
             continue;
         }
         refused.reset();
+        if (opt_.after_store) opt_.after_store(row_);
 
-        if (key == "RET" || key == "RIGHT" || key == "LEFT" || key == "DOWN" || key == "UP" || key == "SUP" ||
+        const OwnKey own = opt_.own_key ? opt_.own_key(key) : OwnKey::engine;
+        if (own == OwnKey::leave) return key;
+        if (own == OwnKey::rebuild) {
+            build_screen();
+            continue;
+        }
+        if (own == OwnKey::nothing) {
+        } else if (key == "RET" || key == "RIGHT" || key == "LEFT" || key == "DOWN" || key == "UP" || key == "SUP" ||
             key == "SDOWN") {
             move(key);
         } else if (key == "F1" || key == "F2" || (key == "F11" && opt_.f11_leaves_by_flag_1)) {

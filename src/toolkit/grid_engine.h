@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -27,6 +28,14 @@ enum class RowSpan {
     all_when_first_is_one,   // every column, and only when the first editable column is 1
 };
 
+// What a caller's own key handler makes of a key.
+enum class OwnKey {
+    engine,   // the engine's meaning
+    nothing,  // no effect: the cursor is only kept inside the table
+    leave,    // the grid ends with this key
+    rebuild,  // the whole screen is built again, cursor on the first row; clipboards kept
+};
+
 struct GridOptions {
     int key_def_mode = 1;
     RowNumbers row_numbers = RowNumbers::widening;
@@ -40,6 +49,14 @@ struct GridOptions {
     // A caller's own bound on what a column takes (column, typed text): an entry it refuses
     // is refused as one over the column's value limit is.
     std::function<bool(int column, const std::string& text)> accepts;
+    // Captions 3..10 that stand in place of the engine's own (index, caption).
+    std::vector<std::pair<int, std::string>> captions;
+    // Drawn after the key guide bar, each time the screen is built.
+    std::function<void()> on_build;
+    // Called with the cursor's row once a cell is stored, before its key acts.
+    std::function<void(int row)> after_store;
+    // Asked first about every key that ends a cell edit.
+    std::function<OwnKey(const std::string& key)> own_key;
 };
 
 // Runs one grid call; Cell is std::string (a "&" format makes a text column, others show
