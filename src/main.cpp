@@ -8,7 +8,6 @@
 #include "platform/failure.h"
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
-#include "platform/text_file.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -48,6 +47,7 @@ private:
 
 int main() {
     try {
+        shell::compose_program();
         platform::Screen& s = platform::screen();
         if (const char* launch = std::getenv("TAVRO_STARTUP_TIMING"))
             s.replace_backend(std::make_unique<StartupTiming>(std::make_unique<platform::SdlBackend>(),
@@ -56,9 +56,6 @@ int main() {
             platform::open_window();
         s.set_window_title("Velmo for WIN ver.3");
         return shell::run_program();
-    } catch (const platform::WindowClosed&) {
-        platform::abandon_all_files();  // no half-written file stays behind
-        return 0;
     } catch (const platform::Failure& f) {
         std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(f.what()).c_str());
         return 1;

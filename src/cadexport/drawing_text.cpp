@@ -15,7 +15,7 @@ std::string blank_controls(std::string_view text) {
 std::string drawing_path(const std::string& folder, const std::string& name,
                          std::string_view extension) {
     if (!platform::is_plain_file_name(name))
-        platform::fail("drawing name is not a plain file name: \"" + name + "\"");
+        platform::fail("図面の名前にファイル名に使えない文字があります：\"" + name + "\"");
     return folder + name + std::string(extension);
 }
 

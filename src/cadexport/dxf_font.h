@@ -1,5 +1,5 @@
 // The font choice of the DXF text style: what the font selection form shows and stores.
-// The form itself runs on the form engine.
+// The form itself is a screen of the shell (shell/dxf_font_select.h).
 #pragma once
 
 #include <array>
@@ -28,13 +28,5 @@ int dxf_font_choice(std::string_view font);
 std::string dxf_font_name(int choice);
 // Help lines 1 to 4 (index 0 to 3); line 3 names the font passed in.
 std::array<std::string, 4> dxf_font_help(std::string_view font);
-
-}  // namespace cadexport
-
-namespace cadexport {
-
-// The font selection screen: shows the choice for `font` and stores the chosen font name
-// in it, however the form was ended.
-void DXF_FONTSELECT(std::string& font);
 
 }  // namespace cadexport

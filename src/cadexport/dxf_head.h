@@ -11,6 +11,9 @@ namespace cadexport {
 // Handle of the last entity written; the head resets it so entities start at hex 100.
 inline int DXF_HANDLE = 0;
 
+// DXF_HANDLE and everything below cadexport at their program-start values.
+void restore_start_values();
+
 inline constexpr int DXF_HEAD_LINE_COUNT = 1684;
 
 // Names the entity and end writers must repeat exactly as the head declares them.

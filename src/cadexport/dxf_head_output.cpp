@@ -25,3 +25,12 @@ void AUTOCAD_DXF_HEADER() {
 }
 
 }  // namespace cadexport
+
+namespace cadexport {
+
+void restore_start_values() {
+    common::restore_start_values();
+    DXF_HANDLE = 0;
+}
+
+}  // namespace cadexport

@@ -1,20 +1,20 @@
 #include "cadexport/dxf_work_file.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "cadexport/drawing_text.h"
 #include "common/globals.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/number_text.h"
+#include "platform/os_calls.h"
 #include "platform/text_file.h"
 
 namespace cadexport {
@@ -102,12 +102,12 @@ namespace {
 // The work file opened for reading, never through a symbolic link.
 int open_work_file() {
     const std::string name = DXF_WORK_FILE;
-    const int fd = ::open(platform::os_path(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) platform::fail("cannot open " + name + " (" + std::strerror(errno) + ")");
+    const int fd = platform::os().open(platform::os_path(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0) platform::fail("ファイルが開けません：" + name + "（" + platform::os_reason(errno) + "）");
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        platform::fail("not a plain file: " + name);
+        platform::os().close(fd);
+        platform::fail("通常のファイルではありません：" + name);
     }
     return fd;
 }
@@ -116,7 +116,7 @@ int open_work_file() {
 
 DxfWorkReader::DxfWorkReader() : fd_(open_work_file()), buffer_(1 << 16, '\0') {}
 
-DxfWorkReader::~DxfWorkReader() { ::close(fd_); }
+DxfWorkReader::~DxfWorkReader() { platform::os().close(fd_); }
 
 // Moves what is left to the front and reads more after it; false at the end of the file.
 bool DxfWorkReader::fill() {
@@ -127,9 +127,10 @@ bool DxfWorkReader::fill() {
     }
     if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
     for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        const ssize_t n = platform::os().read(fd_, buffer_.data() + end_, buffer_.size() - end_);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) platform::fail(std::string("cannot read ") + DXF_WORK_FILE + " (" + std::strerror(errno) + ")");
+        if (n < 0)
+            platform::fail(std::string("ファイルが読めません：") + DXF_WORK_FILE + "（" + platform::os_reason(errno) + "）");
         if (n == 0) at_end_ = true;
         end_ += static_cast<std::size_t>(n);
         return n > 0;
@@ -158,30 +159,7 @@ bool DxfWorkReader::next_line(std::string_view& line) {
     }
 }
 
-std::string load_dxf_work_file() {
-    const std::string name = DXF_WORK_FILE;
-    const int fd = open_work_file();
-    struct stat st {};
-    ::fstat(fd, &st);
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t have = 0;
-    for (;;) {
-        if (have == bytes.size()) bytes.resize(bytes.size() + 4096);
-        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int e = errno;
-            ::close(fd);
-            platform::fail("cannot read " + name + " (" + std::strerror(e) + ")");
-        }
-        if (n == 0) break;
-        have += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(have);
-    return bytes;
-}
+std::string load_dxf_work_file() { return platform::read_plain_file(DXF_WORK_FILE); }
 
 DxfWorkRecord read_dxf_work_record(std::string_view line) {
     DxfWorkRecord r;

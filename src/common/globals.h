@@ -28,4 +28,7 @@ inline std::string DOC_TITLE;
 inline float COLUMN_CHAR_SHIFT = 0;      // half of it moves every columnar-section character right
 inline std::string HARDCOPY_SWITCH;      // "NO": the key wait's hard copy as shown, else inverted
 
+// Every variable above and the platform's state at their program-start values.
+void restore_start_values();
+
 }  // namespace common

@@ -16,4 +16,9 @@ public:
 
 [[noreturn]] void fail(const std::string& message);
 
+// The numeric failures: a number beyond the range of its type; a number where text
+// belongs, or text where a number belongs.
+inline constexpr const char* OVERFLOW_MESSAGE = "数値が大きすぎます（オーバーフロー）";
+inline constexpr const char* TYPE_MISMATCH_MESSAGE = "数値と文字列の型が合いません";
+
 }  // namespace platform

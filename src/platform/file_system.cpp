@@ -15,6 +15,7 @@
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
+#include "platform/os_calls.h"
 
 namespace platform {
 
@@ -154,7 +155,7 @@ std::string resolve_path(const std::string& path) {
 }
 
 std::vector<DirEntry> list_directory(const std::string& pattern) {
-    if (pattern.size() > MAX_PATTERN_BYTES) fail("file name too long: " + pattern);
+    if (pattern.size() > MAX_PATTERN_BYTES) fail("ファイル名が長すぎます：" + pattern);
     Split split = split_path(pattern);
     std::vector<DirEntry> out;
     std::error_code ec;
@@ -245,15 +246,15 @@ void delete_file(const std::string& path) {
     std::error_code ec;
     const fs::path p(resolve_os_path(path));
     auto st = fs::symlink_status(p, ec);
-    if (!fs::exists(st) || fs::is_directory(st)) fail("file not found: " + path);
-    if (!fs::remove(p, ec) || ec) fail("cannot delete file: " + path + " (" + ec.message() + ")");
+    if (!fs::exists(st) || fs::is_directory(st)) fail("ファイルが見つかりません：" + path);
+    if (os().unlink(p.c_str()) != 0) fail("ファイルが削除できません：" + path + "（" + os_reason(errno) + "）");
 }
 
 void make_folder(const std::string& path) {
     std::error_code ec;
-    if (folder_exists(path) || file_exists(path)) fail("path already exists: " + path);
+    if (folder_exists(path) || file_exists(path)) fail("フォルダーを作れません：" + path + "（すでにあります）");
     if (!fs::create_directory(fs::path(os_path(path)), ec) || ec)
-        fail("cannot make folder: " + path + " (" + ec.message() + ")");
+        fail("フォルダーを作れません：" + path + "（" + os_reason(ec.value()) + "）");
 }
 
 void remove_folder(const std::string& path) {
@@ -261,15 +262,15 @@ void remove_folder(const std::string& path) {
     while (p.size() > 1 && p.back() == PATH_SEP) p.pop_back();
     std::error_code ec;
     const fs::path os(resolve_os_path(p));
-    if (!fs::is_directory(fs::symlink_status(os, ec))) fail("folder not found: " + path);
-    if (!fs::is_empty(os, ec)) fail("folder is not empty: " + path);
-    if (!fs::remove(os, ec) || ec) fail("cannot remove folder: " + path + " (" + ec.message() + ")");
+    if (!fs::is_directory(fs::symlink_status(os, ec))) fail("フォルダーが見つかりません：" + path);
+    if (!fs::is_empty(os, ec)) fail("フォルダーを削除できません：" + path + "（空ではありません）");
+    if (!fs::remove(os, ec) || ec) fail("フォルダーを削除できません：" + path + "（" + os_reason(ec.value()) + "）");
 }
 
 std::string current_folder() {
     std::error_code ec;
     fs::path p = fs::current_path(ec);
-    if (ec) fail("cannot read the current folder (" + ec.message() + ")");
+    if (ec) fail("現在のフォルダーが分かりません（" + os_reason(ec.value()) + "）");
     return from_os_name(p.string());
 }
 
@@ -336,7 +337,7 @@ void remove_stale_temporaries(const std::string& os_folder) {
         const std::string name = it->path().filename().string();
         if (is_stale_temporary(name, it->path())) stale.push_back(it->path());
     }
-    for (const auto& p : stale) ::unlink(p.c_str());
+    for (const auto& p : stale) os().unlink(p.c_str());
 }
 
 }  // namespace platform

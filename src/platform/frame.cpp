@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "platform/failure.h"
+#include "platform/file_system.h"
 #include "platform/glyphs.h"
+#include "platform/os_calls.h"
 
 namespace platform {
 
@@ -89,13 +91,14 @@ void write_png(const Frame& frame, int width, int height, const std::filesystem:
     if (status != CAIRO_STATUS_SUCCESS) {
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        fail("cannot write the image " + file.string() + ": " + cairo_status_to_string(status));
+        fail("画像ファイルに書き込めません：" + from_os_name(file.string()) + "（" + cairo_status_to_string(status) + "）");
     }
     std::error_code ec;
     std::filesystem::rename(temp, file, ec);
     if (ec) {
+        const int error = ec.value();
         std::filesystem::remove(temp, ec);
-        fail("cannot write the image " + file.string());
+        fail("画像ファイルに書き込めません：" + from_os_name(file.string()) + "（" + os_reason(error) + "）");
     }
 }
 

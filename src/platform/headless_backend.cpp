@@ -1,6 +1,7 @@
 #include "platform/headless_backend.h"
 
 #include "platform/failure.h"
+#include "platform/screen.h"
 
 namespace platform {
 
@@ -22,6 +23,7 @@ void HeadlessBackend::serve_events(Keyboard& keyboard) {
         empty_polls_ = 0;
         return;
     }
+    if (closes_) throw WindowClosed();
     if (++empty_polls_ > empty_poll_limit_) {
         empty_polls_ = 0;
         fail("key script used up: the screen still waits for a key");

@@ -23,6 +23,8 @@ public:
     void press(Key key) { script(KeyScript{ScriptedKey{true, key, {}}}); }
     std::size_t keys_left() const { return script_.size(); }
     void set_empty_poll_limit(int polls) { empty_poll_limit_ = polls; }
+    // The user closes the window once the script is used up: the next poll throws WindowClosed.
+    void close_when_script_ends() { closes_ = true; }
 
     int beeps() const { return beeps_; }
     const std::string& title() const { return title_; }
@@ -41,6 +43,7 @@ public:
 private:
     std::deque<ScriptedKey> script_;
     int empty_polls_ = 0;
+    bool closes_ = false;
     int empty_poll_limit_ = default_empty_poll_limit;
     int beeps_ = 0;
     std::string title_;

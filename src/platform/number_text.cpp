@@ -178,7 +178,7 @@ void append_exponent(Out& out, char letter, int e, int min_digits) {
 }
 
 void check_finite(double v) {
-    if (!std::isfinite(v)) fail("overflow");
+    if (!std::isfinite(v)) fail(OVERFLOW_MESSAGE);
 }
 
 std::string plain_text(double v, int digits, char letter, int exp_digits) {
@@ -383,14 +383,14 @@ void format_number(std::string& out, const Piece& f, T v) {
 void format_value(std::string& out, const Piece& f, const PictureValue& value) {
     if (f.kind == Piece::text) {
         const auto* s = std::get_if<std::string>(&value);
-        if (!s) fail("type mismatch");
+        if (!s) fail(TYPE_MISMATCH_MESSAGE);
         out += fit_width(*s, f.width);
     } else if (const auto* s = std::get_if<float>(&value)) {
         format_number(out, f, *s);
     } else if (const auto* d = std::get_if<double>(&value)) {
         format_number(out, f, *d);
     } else {
-        fail("type mismatch");
+        fail(TYPE_MISMATCH_MESSAGE);
     }
 }
 
@@ -499,7 +499,7 @@ T read_number(std::string_view s) {
             // text still reads back as the largest value.
             long double wide = 0;
             const auto w = std::from_chars(text, text + len, wide);
-            if (w.ec != std::errc() || wide > largest_written<T>()) fail("overflow");
+            if (w.ec != std::errc() || wide > largest_written<T>()) fail(OVERFLOW_MESSAGE);
             v = std::numeric_limits<T>::max();
         } else {
             v = 0;
@@ -576,7 +576,7 @@ bool starts_with_number(std::string_view s) { return scan_number(s).found; }
 
 int to_integer(double v) {
     const double n = std::nearbyint(v);  // the default rounding mode: halves to even
-    if (!(n >= -32768 && n <= 32767)) fail("overflow");
+    if (!(n >= -32768 && n <= 32767)) fail(OVERFLOW_MESSAGE);
     return static_cast<int>(n);
 }
 

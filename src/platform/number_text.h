@@ -11,7 +11,7 @@ namespace platform {
 
 // Plain number text: " 5", "-2.5", " .25", " 1E+06" (6 significant digits for SINGLE),
 // " 1D+016" (15 for DOUBLE), integers in full. Zero, -0 included, is " 0". The exact
-// binary value is rounded half away from zero. Infinity or NaN throws Failure("overflow").
+// binary value is rounded half away from zero. Infinity or NaN throws Failure(OVERFLOW_MESSAGE).
 std::string single_text(float v);
 std::string double_text(double v);
 std::string integer_text(long long v);
@@ -26,7 +26,7 @@ using PictureValue = std::variant<float, double, std::string>;
 // on their exact binary value (2.675f, 2.67499995..., with "#.##" is "2.67"; 2.125 is
 // "2.13"). An empty pattern gives
 // the plain number text. A number for a text field, or a text for a numeric field,
-// throws Failure("type mismatch"); infinity or NaN throws Failure("overflow").
+// throws Failure(TYPE_MISMATCH_MESSAGE); infinity or NaN throws Failure(OVERFLOW_MESSAGE).
 std::string picture(std::string_view pattern, const std::vector<PictureValue>& values);
 std::string picture(std::string_view pattern, float v);
 std::string picture(std::string_view pattern, double v);
@@ -36,7 +36,7 @@ std::string picture(std::string_view pattern, const std::string& text);
 // Text to number: leading blanks skipped, stops at the first character that cannot
 // continue the number; no number gives 0. "D" and "E" exponents are both read. The
 // decimal text is rounded once, to DOUBLE or to SINGLE; beyond their range it throws
-// Failure("overflow").
+// Failure(OVERFLOW_MESSAGE).
 double val(std::string_view s);
 float val_single(std::string_view s);
 
@@ -44,7 +44,7 @@ float val_single(std::string_view s);
 bool starts_with_number(std::string_view s);
 
 // An INTEGER from a number: the nearest integer, halves to even (2.5 gives 2, 7.5 gives 8).
-// Outside -32768..32767, and for NaN, throws Failure("overflow").
+// Outside -32768..32767, and for NaN, throws Failure(OVERFLOW_MESSAGE).
 int to_integer(double v);
 
 }  // namespace platform

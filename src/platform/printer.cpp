@@ -2,18 +2,23 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <cups/cups.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cmath>
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
+#include "platform/abandon.h"
 #include "platform/arc_shape.h"
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
+#include "platform/os_calls.h"
 #include "platform/palette.h"
 #include "platform/print_fonts.h"
 
@@ -57,6 +62,17 @@ std::string utf8_of(const std::string& cp932) {
     return out;
 }
 
+// A message from the system for the screen; what CP932 cannot hold is dropped to ASCII.
+std::string cp932_or_ascii(const std::string& utf8) {
+    try {
+        return utf8_to_cp932(utf8);
+    } catch (const Failure&) {
+        std::string out;
+        for (char c : utf8) out += static_cast<unsigned char>(c) < 0x80 ? c : '?';
+        return out;
+    }
+}
+
 void check_colour(int colour) {
     if (colour < 0 || colour > 15) fail("colour out of range: " + std::to_string(colour));
 }
@@ -66,16 +82,12 @@ void set_colour(cairo_t* cr, int colour) {
     cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
 }
 
-struct CupsDests {
-    cups_dest_t* dests = nullptr;
-    int count = 0;
-    CupsDests() { count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests); }
-    ~CupsDests() { cupsFreeDests(count, dests); }
-    cups_dest_t* find(const std::string& utf8_name) const {
-        if (utf8_name.empty()) return cupsGetDest(nullptr, nullptr, count, dests);
-        return cupsGetDest(utf8_name.c_str(), nullptr, count, dests);
-    }
-};
+// The print queue of that name (UTF-8), or the default one for ""; nullptr when none.
+std::optional<PrintQueue> find_queue(const std::string& utf8_name) {
+    for (PrintQueue& q : os().print_queues())
+        if (utf8_name.empty() ? q.is_default : q.name == utf8_name) return q;
+    return std::nullopt;
+}
 
 std::string file_safe(const std::string& cp932) {
     std::string out;
@@ -100,22 +112,20 @@ std::string keep_pdf(const std::string& temp_os_path, const std::string& job) {
     std::string name = folder + file_safe(job) + "-" + stamp + ".pdf";
     for (int n = 2; file_exists(name); ++n)
         name = folder + file_safe(job) + "-" + stamp + "-" + std::to_string(n) + ".pdf";
-    std::error_code ec;
-    fs::path target(os_path(name));
-    fs::rename(temp_os_path, target, ec);
-    if (ec) {
+    const std::string target = os_path(name);
+    if (os().rename(temp_os_path.c_str(), target.c_str()) == 0) return name;
+    int error = errno;
+    if (error == EXDEV) {
         // Another file system: copy beside the target, then rename into place.
-        fs::path part = target;
-        part += ".part";
+        const std::string part = target + ".part";
+        std::error_code ec;
         fs::copy_file(temp_os_path, part, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(part, target, ec);
-        fs::remove(temp_os_path);
-        if (ec) {
-            fs::remove(part);
-            fail("cannot keep the printout: " + name + " (" + ec.message() + ")");
-        }
+        error = ec ? ec.value() : 0;
+        if (!error && os().rename(part.c_str(), target.c_str()) != 0) error = errno;
+        if (!error) return name;
+        os().unlink(part.c_str());
     }
-    return name;
+    fail("印刷結果を保存できません：" + name + "（" + os_reason(error) + "）");
 }
 
 }  // namespace
@@ -127,7 +137,7 @@ struct PrinterObject::Pdf {
     ~Pdf() {
         if (cr) cairo_destroy(cr);
         if (surface) cairo_surface_destroy(surface);
-        if (!os_path.empty()) ::unlink(os_path.c_str());
+        if (!os_path.empty()) os().unlink(os_path.c_str());
     }
 };
 
@@ -138,20 +148,19 @@ PaperSize paper_size(const std::string& code) {
     if (c == "A5") return {148, 210};
     if (c == "B4") return {257, 364};
     if (c == "B5") return {182, 257};
-    fail("unknown paper size: " + code);
+    fail("用紙の大きさが分かりません：" + code);
 }
 
 std::vector<std::string> printer_names() {
-    CupsDests d;
     std::vector<std::string> names;
-    for (int i = 0; i < d.count; ++i) {
+    for (const PrintQueue& q : os().print_queues()) {
         std::string name;
         try {
-            name = utf8_to_cp932(d.dests[i].name);
+            name = utf8_to_cp932(q.name);
         } catch (const Failure&) {
             continue;
         }
-        if (d.dests[i].is_default) names.insert(names.begin(), name);
+        if (q.is_default) names.insert(names.begin(), name);
         else names.push_back(name);
     }
     return names;
@@ -163,7 +172,12 @@ void set_pdf_folder(const std::string& cp932_folder) { pdf_folder() = cp932_fold
 
 PrinterObject::PrinterObject() : exceptions_at_start_(std::uncaught_exceptions()) {}
 
+std::string PrinterObject::hold_name() const {
+    return "print job " + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+}
+
 PrinterObject::~PrinterObject() {
+    release_hold(hold_name());
     // A job abandoned by a failure is dropped: half a printout must not pass for a whole one.
     if (pdf_ && std::uncaught_exceptions() == exceptions_at_start_) {
         try {
@@ -175,10 +189,7 @@ PrinterObject::~PrinterObject() {
 }
 
 void PrinterObject::select_printer(const std::string& name) {
-    if (!name.empty()) {
-        CupsDests d;
-        if (!d.find(cp932_to_utf8(name))) fail("printer not found: " + name);
-    }
+    if (!name.empty() && !find_queue(cp932_to_utf8(name))) fail("プリンターが見つかりません：" + name);
     settings_.printer = name;
 }
 
@@ -192,13 +203,18 @@ void PrinterObject::start_doc(const std::string& job_name) {
     auto pdf = std::make_unique<Pdf>();
     std::string temp = (fs::temp_directory_path() / "tavro-print-XXXXXX").string();
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) fail("cannot make a print file");
-    ::close(fd);
+    if (fd < 0) fail("印刷ファイルが作れません（" + os_reason(errno) + "）");
+    os().close(fd);
     pdf->os_path = temp;
     pdf->surface = cairo_pdf_surface_create(temp.c_str(), 595, 842);
-    if (cairo_surface_status(pdf->surface) != CAIRO_STATUS_SUCCESS) fail("cannot make a print file");
+    if (cairo_surface_status(pdf->surface) != CAIRO_STATUS_SUCCESS) fail("印刷ファイルが作れません：" + temp);
     cairo_pdf_surface_set_metadata(pdf->surface, CAIRO_PDF_METADATA_TITLE, utf8_of(job_name).c_str());
     pdf_ = std::move(pdf);
+    // An abandoned run drops a job still started, its temporary file with it.
+    hold_until_abandoned(hold_name(), [this] {
+        pdf_.reset();
+        in_page_ = false;
+    });
     job_ = job_name;
     pages_ = 0;
     in_page_ = false;
@@ -358,30 +374,28 @@ PrintResult PrinterObject::end_doc() {
     if (!pdf_) fail("no print document is started");
     end_page();
     std::unique_ptr<Pdf> pdf = std::move(pdf_);
+    release_hold(hold_name());
     cairo_surface_finish(pdf->surface);
     cairo_status_t status = cairo_surface_status(pdf->surface);
     cairo_surface_destroy(pdf->surface);
     pdf->surface = nullptr;
     PrintResult result;
     if (pages_ == 0) return result;  // an empty document prints nothing
-    if (status != CAIRO_STATUS_SUCCESS) fail("cannot write the printout of " + job_);
+    if (status != CAIRO_STATUS_SUCCESS)
+        fail("印刷ファイルに書き込めません：" + job_ + "（" + cairo_status_to_string(status) + "）");
 
-    CupsDests d;
-    cups_dest_t* dest = settings_.to_pdf ? nullptr : d.find(settings_.printer.empty() ? "" : cp932_to_utf8(settings_.printer));
-    if (dest) {
-        cups_option_t* options = nullptr;
-        int n = 0;
-        std::string media = upper_ascii(settings_.paper) == "A4" ? "A4" : settings_.paper;
-        n = cupsAddOption("media", media.c_str(), n, &options);
-        n = cupsAddOption("landscape", settings_.landscape ? "true" : "false", n, &options);
-        int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, pdf->os_path.c_str(), utf8_of(job_).c_str(), n,
-                                 options);
-        cupsFreeOptions(n, options);
-        if (job > 0) {
-            result.printed = true;
-            result.message = "印刷しました：" + utf8_to_cp932(dest->name);
-            return result;
-        }
+    const auto queue = settings_.to_pdf ? std::nullopt
+                                        : find_queue(settings_.printer.empty() ? "" : cp932_to_utf8(settings_.printer));
+    if (queue) {
+        const std::string media = upper_ascii(settings_.paper) == "A4" ? "A4" : settings_.paper;
+        const Submission s = os().submit(queue->name, pdf->os_path, utf8_of(job_),
+                                         {{"media", media}, {"landscape", settings_.landscape ? "true" : "false"}});
+        // A refused job is a failure, never a silent PDF the user did not ask for; the
+        // temporary file goes with pdf.
+        if (s.job <= 0) fail("印刷できません：" + utf8_to_cp932(queue->name) + "（" + cp932_or_ascii(s.refusal) + "）");
+        result.printed = true;
+        result.message = "印刷しました：" + utf8_to_cp932(queue->name);
+        return result;
     }
     result.pdf_path = keep_pdf(pdf->os_path, job_);
     pdf->os_path.clear();  // kept: not removed with pdf

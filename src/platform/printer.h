@@ -86,6 +86,7 @@ public:
 
 private:
     struct Pdf;
+    std::string hold_name() const;
     void need_page();
     void stroke(int colour);
 

@@ -120,6 +120,10 @@ void Screen::save_png(const std::filesystem::path& file) {
     write_png(frame(), s.width, s.height, file);
 }
 
+void Screen::show_in_title(const std::string& cp932) {
+    backend_->set_title(title_.empty() ? cp932 : title_ + " - " + cp932);
+}
+
 std::string Screen::hard_copy(bool inverted) {
     try {
         Frame image = frame();
@@ -142,9 +146,11 @@ std::string Screen::hard_copy(bool inverted) {
         }
         printer.image(image.pixels.data(), size.width, size.height, Frame::width, margin, margin, w, h);
         PrintResult result = printer.end_doc();
-        backend_->set_title(result.message);
+        show_in_title(result.message);
         return result.printed ? result.message : result.pdf_path;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // Said in the title as well: a machine without sound gives no beep.
+        show_in_title(std::string("ハードコピーできません：") + e.what());
         backend_->beep();
         return "";
     }

@@ -63,9 +63,14 @@ public:
     void beep() { backend_->beep(); }
     // Prints the window's image on one page (kept as HARDCOPY-YYYYMMDD-HHMMSS.pdf when no
     // printer is set up) and gives where it went; the window title says so too. A failure
-    // beeps and gives "": it never ends the program. `inverted` prints the colours inverted.
+    // beeps, says why in the title and gives "": it never ends the program. `inverted`
+    // prints the colours inverted.
     std::string hard_copy(bool inverted = false);
-    void set_window_title(const std::string& cp932) { backend_->set_title(cp932); }
+    // The program's name in the title; a hard copy's outcome is shown after it.
+    void set_window_title(const std::string& cp932) {
+        title_ = cp932;
+        backend_->set_title(cp932);
+    }
     void set_mouse_pointer(int kind) { backend_->set_pointer(kind); }  // 0 arrow, 2 wait
     void grow_window();
     WindowSize window_size() const { return backend_->size(); }
@@ -86,6 +91,7 @@ public:
 
 private:
     void changed() { stale_ = unshown_ = true; }
+    void show_in_title(const std::string& cp932);
 
     std::unique_ptr<Backend> backend_;
     TextScreen text_;
@@ -93,6 +99,7 @@ private:
     Keyboard keyboard_;
     CellSize cell_{};
     std::unique_ptr<Frame> frame_;
+    std::string title_;
     bool stale_ = true;    // the composed frame is out of date
     bool unshown_ = true;  // the window does not show the latest image
 };

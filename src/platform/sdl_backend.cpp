@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,23 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void sdl_fail(const std::string& what) { fail(what + ": " + SDL_GetError()); }
+[[noreturn]] void sdl_fail(const std::string& what) { fail(what + "（" + std::string(SDL_GetError()) + "）"); }
+
+const char* const how_to_start =
+    "画面（X か Wayland）のある所で起動するか、仮想画面で起動してください："
+    "xvfb-run -a ./tools/run.sh";
+
+bool has(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
+
+// A window no one can see would wait for keys no one can type. A driver chosen on
+// purpose (SDL_VIDEODRIVER, such as the tests' "dummy") is taken as it is.
+void need_a_display() {
+    if (has("SDL_VIDEODRIVER") || has("DISPLAY") || has("WAYLAND_DISPLAY")) return;
+    fail(std::string("ウィンドウを開けません（画面がありません）。") + how_to_start);
+}
 
 // The special and function keys; typed characters come as text input instead.
 bool special_key(const SDL_Keysym& k, Key& key) {
@@ -86,15 +103,17 @@ SdlBackend::SdlBackend() {
     // without one) would cost a quarter of a second at every start.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_fail("cannot open the window");
+    need_a_display();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("ウィンドウを開けません（" + std::string(SDL_GetError()) + "）。" + how_to_start);
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height, 0);
-    if (!window_) sdl_fail("cannot open the window");
+    if (!window_) fail("ウィンドウを開けません（" + std::string(SDL_GetError()) + "）。" + how_to_start);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) sdl_fail("cannot draw in the window");
+    if (!renderer_) sdl_fail("ウィンドウに描けません");
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Frame::width,
                                  Frame::height);
-    if (!texture_) sdl_fail("cannot draw in the window");
+    if (!texture_) sdl_fail("ウィンドウに描けません");
     SDL_StartTextInput();
 }
 

@@ -5,14 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/number_text.h"
+#include "platform/os_calls.h"
 
 namespace platform {
 
@@ -26,22 +27,54 @@ struct OpenFile {
     std::size_t pos = 0;
     long line = 0;          // lines started so far
     // output and append
-    std::FILE* out = nullptr;
+    int fd = -1;
+    std::string pending;    // written to fd in large pieces
     std::string os_target;
     std::string os_temp;    // empty when writing in place (append)
 };
+
+constexpr std::size_t write_piece = 1 << 16;
+
+[[noreturn]] void fail_os(const std::string& what, const std::string& path, int error) {
+    fail(what + "：" + path + "（" + os_reason(error) + "）");
+}
+
+// All of `data`, or false with errno set.
+bool write_all(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = os().write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A new file beside the target, never one that is there already.
+int create_temp(const std::string& os_target, std::string& temp) {
+    static unsigned serial = 0;
+    for (;;) {
+        temp = os_target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+        const int fd = os().open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+}
 
 class Table {
 public:
     ~Table() { abandon(); }
     OpenFile& get(int number) {
         auto it = files_.find(number);
-        if (it == files_.end()) fail("file number " + std::to_string(number) + " is not open");
+        if (it == files_.end()) fail("ファイル番号 " + std::to_string(number) + " のファイルは開かれていません");
         return it->second;
     }
     bool has(int number) const { return files_.count(number) != 0; }
     OpenFile& add(int number, OpenFile f) {
-        if (has(number)) fail("file number " + std::to_string(number) + " is already open: " + files_[number].path);
+        if (has(number))
+            fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + files_[number].path);
         return files_.emplace(number, std::move(f)).first->second;
     }
     void remove(int number) { files_.erase(number); }
@@ -57,8 +90,8 @@ public:
     }
 private:
     static void drop(OpenFile& f) {
-        if (f.out) std::fclose(f.out);
-        if (!f.os_temp.empty()) ::unlink(f.os_temp.c_str());
+        if (f.fd >= 0) os().close(f.fd);
+        if (!f.os_temp.empty()) os().unlink(f.os_temp.c_str());
     }
     std::map<int, OpenFile> files_;
 };
@@ -68,7 +101,8 @@ Table& table() {
     return t;
 }
 
-std::string describe(const OpenFile& f) { return f.path + " (line " + std::to_string(f.line) + ")"; }
+// As the data file readers name a line: "FILE (12 行目)".
+std::string describe(const OpenFile& f) { return f.path + " (" + std::to_string(f.line) + " 行目)"; }
 
 // A line ends at CR LF, LF or CR alone.
 bool at_line_end(const OpenFile& f) {
@@ -89,18 +123,18 @@ bool input_exhausted(const OpenFile& f) { return f.pos >= f.data.size(); }
 
 OpenFile& input_file(int number) {
     OpenFile& f = table().get(number);
-    if (f.mode != FileMode::input) fail("file is not open for input: " + f.path);
+    if (f.mode != FileMode::input) fail("読み込み用に開かれていないファイルです：" + f.path);
     return f;
 }
 
 OpenFile& output_file(int number) {
     OpenFile& f = table().get(number);
-    if (f.mode == FileMode::input) fail("file is not open for output: " + f.path);
+    if (f.mode == FileMode::input) fail("書き込み用に開かれていないファイルです：" + f.path);
     return f;
 }
 
 void begin_field(OpenFile& f) {
-    if (input_exhausted(f)) fail("input past end of file: " + describe(f));
+    if (input_exhausted(f)) fail("ファイルの終わりを越えて読もうとしました：" + describe(f));
     note_line_start(f);
     while (f.pos < f.data.size() && f.data[f.pos] == ' ') ++f.pos;
 }
@@ -116,30 +150,47 @@ void end_field(OpenFile& f) {
 }
 
 // Reads at most limit bytes; `whole` tells whether the file ended within them.
-std::string read_input(const std::string& path, const std::string& os,
-                       std::size_t limit = std::string::npos, bool* whole = nullptr) {
-    int fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) fail("file not found: " + path);
+std::string read_all(const std::string& path, int fd, std::size_t limit = std::string::npos,
+                     bool* whole = nullptr) {
     std::string data;
     char buf[1 << 16];
     // One byte past the limit tells a file of exactly limit bytes from a longer one.
     const std::size_t want = limit == std::string::npos ? limit : limit + 1;
     while (data.size() < want) {
-        ssize_t n = ::read(fd, buf, std::min(sizeof buf, want - data.size()));
+        const ssize_t n = os().read(fd, buf, std::min(sizeof buf, want - data.size()));
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            ::close(fd);
-            fail("cannot read file: " + path);
+            const int e = errno;
+            os().close(fd);
+            fail_os("ファイルが読めません", path, e);
         }
         if (n == 0) break;
         data.append(buf, static_cast<std::size_t>(n));
     }
-    ::close(fd);
+    os().close(fd);
     const bool cut = data.size() > limit;
     if (cut) data.resize(limit);
+    if (whole) *whole = !cut;
+    return data;
+}
+
+int open_input(const std::string& path, const std::string& os_name, int flags) {
+    const int fd = os().open(os_name.c_str(), O_RDONLY | O_CLOEXEC | flags, 0);
+    if (fd >= 0) return fd;
+    const int e = errno;
+    if (e == ENOENT) fail("ファイルが見つかりません：" + path);
+    fail_os("ファイルが開けません", path, e);
+}
+
+std::string read_input(const std::string& path, const std::string& os_name,
+                       std::size_t limit = std::string::npos, bool* whole = nullptr) {
+    std::string data = read_all(path, open_input(path, os_name, 0), limit, whole);
     // Ctrl-Z is the old end-of-file mark, not data; it is never part of a CP932 character.
     const auto eof = data.find('\x1A');
-    if (eof != std::string::npos) data.resize(eof);
-    if (whole) *whole = !cut || eof != std::string::npos;
+    if (eof != std::string::npos) {
+        data.resize(eof);
+        if (whole) *whole = true;
+    }
     return data;
 }
 
@@ -147,10 +198,10 @@ std::string read_input(const std::string& path, const std::string& os,
 bool sync_folder_of(const std::string& os_path) {
     const auto slash = os_path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : os_path.substr(0, slash + 1);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = os().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
+    const bool ok = os().fsync(fd) == 0;
+    os().close(fd);
     return ok;
 }
 
@@ -166,7 +217,7 @@ mode_t replaced_file_mode(const std::string& os_target) {
 }  // namespace
 
 bool open_file_head(int number, const std::string& path, std::size_t max_bytes) {
-    if (table().has(number)) fail("file number " + std::to_string(number) + " is already open");
+    if (table().has(number)) fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + file_path(number));
     OpenFile f;
     f.path = path;
     f.mode = FileMode::input;
@@ -177,41 +228,29 @@ bool open_file_head(int number, const std::string& path, std::size_t max_bytes) 
 }
 
 void open_file(int number, const std::string& path, FileMode mode) {
-    if (table().has(number)) fail("file number " + std::to_string(number) + " is already open");
+    if (table().has(number)) fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + file_path(number));
     OpenFile f;
     f.path = path;
     f.mode = mode;
-    std::string os = resolve_os_path(path);
+    const std::string os_name = resolve_os_path(path);
     if (mode == FileMode::input) {
-        f.data = read_input(path, os);
+        f.data = read_input(path, os_name);
     } else if (mode == FileMode::append) {
         // Never through a symbolic link that appeared since the file was made.
-        const int fd = ::open(os.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) f.out = ::fdopen(fd, "ab");
-        if (!f.out) {
-            if (fd >= 0) ::close(fd);
-            fail("cannot open file for append: " + path);
-        }
-        f.os_target = os;
+        f.fd = os().open(os_name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (f.fd < 0) fail_os("ファイルが開けません", path, errno);
+        f.os_target = os_name;
     } else {
         if (mode == FileMode::create_new && entry_kind(path) != EntryKind::none)
             fail("ファイルが既にあります: " + path);
-        const auto slash = os.rfind('/');
-        remove_stale_temporaries(slash == std::string::npos ? std::string() : os.substr(0, slash + 1));
-        std::string temp = os + ".tmp-XXXXXX";
-        int fd = ::mkstemp(temp.data());
-        if (fd < 0) fail("cannot create file: " + path);
-        ::fchmod(fd, replaced_file_mode(os));
-        f.out = ::fdopen(fd, "wb");
-        if (!f.out) {
-            ::close(fd);
-            ::unlink(temp.c_str());
-            fail("cannot create file: " + path);
-        }
-        f.os_target = os;
-        f.os_temp = temp;
+        const auto slash = os_name.rfind('/');
+        remove_stale_temporaries(slash == std::string::npos ? std::string() : os_name.substr(0, slash + 1));
+        const mode_t kept_mode = replaced_file_mode(os_name);
+        f.fd = create_temp(os_name, f.os_temp);
+        if (f.fd < 0) fail_os("ファイルが作れません", path, errno);
+        ::fchmod(f.fd, kept_mode);
+        f.os_target = os_name;
     }
-    if (f.out) std::setvbuf(f.out, nullptr, _IOFBF, 1 << 16);
     table().add(number, std::move(f));
 }
 
@@ -219,23 +258,36 @@ void close_file(int number) {
     if (!table().has(number)) return;
     OpenFile f = std::move(table().get(number));
     table().remove(number);
-    if (!f.out) return;
-    bool ok = std::fflush(f.out) == 0;
-    if (ok && !f.os_temp.empty()) ok = ::fsync(::fileno(f.out)) == 0;
-    ok = std::fclose(f.out) == 0 && ok;
+    if (f.fd < 0) return;
+    int error = 0;
+    if (!write_all(f.fd, f.pending)) error = errno;
+    // The data reaches the disk before the name points at it.
+    if (!error && !f.os_temp.empty() && os().fsync(f.fd) != 0) error = errno;
+    if (os().close(f.fd) != 0 && !error) error = errno;
     if (!f.os_temp.empty()) {
         if (f.mode == FileMode::create_new) {
             // link() never replaces an entry that appeared meanwhile, nor follows a link.
-            if (ok) ok = ::link(f.os_temp.c_str(), f.os_target.c_str()) == 0;
-            ::unlink(f.os_temp.c_str());
+            if (!error && os().link(f.os_temp.c_str(), f.os_target.c_str()) != 0) error = errno;
+            os().unlink(f.os_temp.c_str());
         } else {
-            if (ok) ok = std::rename(f.os_temp.c_str(), f.os_target.c_str()) == 0;
-            if (!ok) ::unlink(f.os_temp.c_str());
+            if (!error && os().rename(f.os_temp.c_str(), f.os_target.c_str()) != 0) error = errno;
+            if (error) os().unlink(f.os_temp.c_str());
         }
         // Best effort: some file systems cannot sync a folder, and the file is in place.
-        if (ok) sync_folder_of(f.os_target);
+        if (!error) sync_folder_of(f.os_target);
     }
-    if (!ok) fail("cannot write file: " + f.path);
+    if (error) fail_os("ファイルに書き込めません", f.path, error);
+}
+
+std::string read_plain_file(const std::string& path) {
+    // Not blocking on a pipe that has no writer: such a file is refused below anyway.
+    const int fd = open_input(path, os_path(path), O_NOFOLLOW | O_NONBLOCK);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        os().close(fd);
+        fail("通常のファイルではありません：" + path);
+    }
+    return read_all(path, fd);
 }
 
 void abandon_all_files() { table().abandon(); }
@@ -252,7 +304,7 @@ long line_number(int number) { return table().get(number).line; }
 
 std::string line_input(int number) {
     OpenFile& f = input_file(number);
-    if (input_exhausted(f)) fail("input past end of file: " + describe(f));
+    if (input_exhausted(f)) fail("ファイルの終わりを越えて読もうとしました：" + describe(f));
     note_line_start(f);
     std::size_t start = f.pos;
     while (!at_line_end(f)) ++f.pos;
@@ -295,7 +347,7 @@ std::string number_field(OpenFile& f) {
     std::size_t start = f.pos;
     while (!at_line_end(f) && f.data[f.pos] != ' ' && f.data[f.pos] != ',' && f.data[f.pos] != ':') ++f.pos;
     std::string field = f.data.substr(start, f.pos - start);
-    if (!starts_with_number(field)) fail("number expected: " + describe(f) + ": \"" + field + "\"");
+    if (!starts_with_number(field)) fail("数値であるべき所が数値ではありません：" + describe(f) + "：\"" + field + "\"");
     end_field(f);
     return field;
 }
@@ -306,7 +358,7 @@ T field_value(const OpenFile& f, const std::string& field, T (*convert)(std::str
     try {
         return convert(field);
     } catch (const Failure&) {
-        fail("overflow: " + describe(f));
+        fail("数値が大きすぎます：" + describe(f));
     }
 }
 
@@ -332,8 +384,11 @@ int input_integer(int number) {
 
 void print_text(int number, std::string_view text) {
     OpenFile& f = output_file(number);
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f.out) != text.size())
-        fail("cannot write file: " + f.path);
+    f.pending += text;
+    if (f.pending.size() >= write_piece) {
+        if (!write_all(f.fd, f.pending)) fail_os("ファイルに書き込めません", f.path, errno);
+        f.pending.clear();
+    }
 }
 
 void print_line(int number, std::string_view text) {

@@ -26,6 +26,10 @@ void abandon_file(int number);
 bool is_open(int number);
 const std::string& file_path(int number);
 
+// The bytes of a plain file, read whole without a file number and without following a
+// symbolic link: a link, a folder or a device there is a failure, never read through.
+std::string read_plain_file(const std::string& path);
+
 // Input.
 bool at_end(int number);
 // One line without its line end.

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "cadexport/dxf_convert.h"
+#include "cadexport/dxf_head.h"
 #include "cadexport/dxf_work_file.h"
 #include "cadexport/xdf_writer.h"
 #include "common/globals.h"
+#include "platform/abandon.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/screen.h"
@@ -34,6 +36,7 @@ void clear_screen() { platform::screen().cls(); }
 }  // namespace
 
 void P_OPEN(const std::string& device) {
+    platform::hold_until_abandoned("plot temporaries", abandon_plot);
     common::PLOT_DEV = device;
     P_INIT("A4");
     const std::string& dev = common::PLOT_DEV;
@@ -128,6 +131,16 @@ void abandon_plot() {
     }
     for (const char* temporary : {GRAPH_SPOOL_FILE, cadexport::DXF_WORK_FILE})
         if (platform::file_exists(temporary)) platform::delete_file(temporary);
+}
+
+}  // namespace plot
+
+namespace plot {
+
+void restore_start_values() {
+    cadexport::restore_start_values();
+    PAPER_W = PAPER_SCALE = DOT_PER_MM = MM_PER_DOT = 0;
+    XDF_OFFX = XDF_OFFY = XDF_RATIO = 0;
 }
 
 }  // namespace plot

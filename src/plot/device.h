@@ -30,7 +30,11 @@ void PP_CHANGEXY(int mode);
 void P_TODIS(float x, float y, float& pixel_x, float& pixel_y);
 
 // After a failure: the temporary files of a plot that never closed are removed (its open
-// drawing file is dropped with the other open files).
+// drawing file is dropped with the other open files). P_OPEN holds it for
+// platform::abandon_run().
 void abandon_plot();
+
+// The paper state above and everything below plot at their program-start values.
+void restore_start_values();
 
 }  // namespace plot

@@ -8,10 +8,10 @@
 
 namespace plot {
 
-// A finite value beyond the single-precision range is the numeric failure "overflow".
+// A finite value beyond the single-precision range is the numeric failure of an overflow.
 inline float single_of(double v) {
     const float f = static_cast<float>(v);
-    if (std::isinf(f) && std::isfinite(v)) platform::fail("overflow");
+    if (std::isinf(f) && std::isfinite(v)) platform::fail(platform::OVERFLOW_MESSAGE);
     return f;
 }
 

@@ -4,11 +4,10 @@
 
 #include "common/globals.h"
 #include "platform/cp932.h"
+#include "platform/abandon.h"
 #include "platform/failure.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
-#include "platform/text_file.h"
-#include "plot/device.h"
 #include "shell/data_folders.h"
 #include "shell/logging_entry.h"
 #include "shell/menu_screen.h"
@@ -109,8 +108,7 @@ void MENUMAIN_TAVRO2(std::string& folder) {
                 OPTION_PASSINP("PatentTV.DOC");
             }
         } catch (const platform::Failure& failure) {
-            platform::abandon_all_files();
-            plot::abandon_plot();
+            platform::abandon_run();
             show_failure(failure.what());
         }
     }

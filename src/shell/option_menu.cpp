@@ -44,7 +44,13 @@ bool deletable_files(const std::string& folder, std::vector<std::string>& names)
     return false;
 }
 
-void draw_question(const std::vector<std::string>& names) {
+// The last name of a folder path that ends with PATH_SEP.
+std::string folder_name(const std::string& folder) {
+    const std::string path = folder.substr(0, folder.size() - 1);
+    return path.substr(path.rfind(platform::PATH_SEP) + 1);
+}
+
+void draw_question(const std::string& folder, const std::vector<std::string>& names) {
     auto& s = platform::screen();
     s.cls();
     s.color(6);
@@ -55,7 +61,7 @@ void draw_question(const std::vector<std::string>& names) {
     s.locate(1, 15, false);
     s.color(7);
     s.print("");
-    s.print("");
+    s.print("           削除するフォルダー：" + folder_name(folder));
     s.print("           既存デ－タがあります。");
     s.print("           削除しますか？");
     s.print("");
@@ -123,11 +129,16 @@ void delete_folder_dialog() {
         show_message("このフォルダーは削除できません");
         return;
     }
+    // The session and DRIVE.OP point at it: deleting it would leave both pointing nowhere.
+    if (platform::equal_ignoring_case(folder, common::DATA_FOLDER)) {
+        show_message("使用中のデータフォルダーは削除できません");
+        return;
+    }
     std::vector<std::string> names;
     if (!deletable_files(folder, names)) return;
     if (!names.empty()) {
         for (;;) {
-            draw_question(names);
+            draw_question(folder, names);
             const std::string key = toolkit::wait_raw_key();
             if (key == "N" || key == "n") return;
             if (key == "Y" || key == "y") break;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/globals.h"
+#include "platform/failure.h"
 #include "platform/screen.h"
 #include "shell/settings_files.h"
 #include "toolkit/form_controllers.h"
@@ -11,6 +12,16 @@
 namespace shell {
 
 void apply_font_cover_area() { platform::screen().set_cell_size(common::FONT_COVER_AREA); }
+
+void change_font_cover_area(int area) {
+    try {
+        write_font_cover_area(area);
+    } catch (const platform::Failure& failure) {
+        platform::fail("フォントカバー領域の設定を保存できませんでした。" + std::string(failure.what()));
+    }
+    common::FONT_COVER_AREA = area;
+    apply_font_cover_area();
+}
 
 void FOCOVERSIZE() {
     auto& s = platform::screen();
@@ -33,9 +44,7 @@ void FOCOVERSIZE() {
         apply_font_cover_area();
         return;
     }
-    common::FONT_COVER_AREA = form.choices[1] == 2 ? 2 : 1;
-    write_font_cover_area(common::FONT_COVER_AREA);
-    apply_font_cover_area();
+    change_font_cover_area(form.choices[1] == 2 ? 2 : 1);
     s.cls();
 }
 

@@ -7,6 +7,10 @@ namespace shell {
 // screen drawn.
 void FOCOVERSIZE();
 
+// Writes COVER.FNT with the area, then takes the area in use: when the file cannot be
+// written, the area in use stays as it was and the failure says the setting was not saved.
+void change_font_cover_area(int area);
+
 // The screen's cells follow FONT_COVER_AREA.
 void apply_font_cover_area();
 

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "common/globals.h"
+#include "platform/abandon.h"
 #include "platform/failure.h"
 #include "platform/screen.h"
-#include "platform/text_file.h"
+#include "plot/device.h"
+#include "shell/logging_entry.h"
 #include "shell/main_menu.h"
 #include "shell/messages.h"
 #include "shell/screen_area_form.h"
 #include "shell/settings_files.h"
+#include "toolkit/printer_dialog.h"
 
 namespace shell {
 
@@ -26,7 +29,21 @@ void FOCOVERINITIAL() {
     apply_font_cover_area();
 }
 
-int run_program() {
+void restore_start_values() {
+    plot::restore_start_values();
+    logging_entry() = standing_in_logging_entry();
+}
+
+void compose_program() {
+    restore_start_values();
+    toolkit::install_printer_dialog();
+    // The logging analysis puts its own entry here when it is built in.
+    logging_entry() = standing_in_logging_entry();
+}
+
+namespace {
+
+int start_and_run() {
     try {
         FOCOVERINITIAL();
         auto& s = platform::screen();
@@ -43,12 +60,23 @@ int run_program() {
         }
         set_data_folder(folder);
     } catch (const platform::Failure& failure) {
-        platform::abandon_all_files();
+        platform::abandon_run();
         show_failure(failure.what());
         return 1;
     }
     MENUMAIN_TAVRO2(common::DATA_FOLDER);
     return 0;
+}
+
+}  // namespace
+
+int run_program() {
+    try {
+        return start_and_run();
+    } catch (const platform::WindowClosed&) {
+        platform::abandon_run();  // no half-written or temporary file stays behind
+        return 0;
+    }
 }
 
 }  // namespace shell

@@ -8,8 +8,17 @@ namespace shell {
 void FOCOVERINITIAL();
 
 // The whole program on the current screen, in the current folder. Gives the exit status:
-// 0 when the main menu ends (or the user declines to create a first data folder), 1 when
-// a failure came before the main menu (it has been shown).
+// 0 when the main menu ends (or the user declines to create a first data folder, or
+// closes the window: what the run held is dropped), 1 when a failure came before the
+// main menu (it has been shown).
 int run_program();
+
+// Every program-wide variable of every layer at its program-start value, and the
+// stand-ins in place of what compose_program() installs.
+void restore_start_values();
+
+// Plugs the program together: start values, the printer dialogs, the logging entry.
+// The program calls it once before run_program(); tests install their own pieces.
+void compose_program();
 
 }  // namespace shell

@@ -56,7 +56,7 @@ Listing list(const std::string& folder, const std::string& extension) {
 int free_file_number() {
     for (int n = 1; n < 256; ++n)
         if (!platform::is_open(n)) return n;
-    platform::fail("no free file number");
+    platform::fail("空いているファイル番号がありません");
 }
 
 // Reads what `read` wants from the file; false, with the file closed, when the file

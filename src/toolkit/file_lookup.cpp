@@ -50,7 +50,7 @@ void F_SEARCH(const std::string& folder, const std::string&, const std::string& 
               std::vector<float>& sizes, std::vector<std::string>& disk_names) {
     // The pattern must stay inside the folder.
     if (extension.find(platform::PATH_SEP) != std::string::npos || extension.find("..") != std::string::npos)
-        platform::fail("bad file extension: " + extension);
+        platform::fail("拡張子が正しくありません：" + extension);
     count = 0;
     platform::dir_open(1, folder + "*." + extension);
     platform::DirEntry e;
@@ -81,7 +81,7 @@ void F_BYTE(const std::string& folder, const std::string& base_name, const std::
 }
 
 void F_NEWFILE(const std::string& folder, const std::string& file_name) {
-    if (file_name.find(platform::PATH_SEP) != std::string::npos) platform::fail("bad file name: " + file_name);
+    if (file_name.find(platform::PATH_SEP) != std::string::npos) platform::fail("ファイル名が正しくありません：" + file_name);
     auto dot = file_name.find('.');
     if (dot == std::string::npos) return;
     Listing l = list(folder, file_name.substr(dot + 1));

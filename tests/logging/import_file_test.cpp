@@ -168,13 +168,13 @@ TEST_F(ImportFile, AMalformedFileIsRefusedNamingFileAndLineAndChangesNothing) {
     for (int i = 1; i <= 202; ++i) wide.push_back(i == 202 ? "5" : "--");
     wide.push_back(",s,,b,d,p,1,1,2,1");
     struct Case { const char* what; std::string bytes; const char* message; } cases[] = {
-        {"ends in the values", crlf({good.begin(), good.begin() + 40}), "(line 40)"},
-        {"ends in the header items", crlf({good.begin(), good.end() - 3}), "input past end"},
-        {"empty", "", "(line 0)"},
+        {"ends in the values", crlf({good.begin(), good.begin() + 40}), "(40 行目)"},
+        {"ends in the header items", crlf({good.begin(), good.end() - 3}), "ファイルの終わりを越えて"},
+        {"empty", "", "(0 行目)"},
         {"too many columns", with(0, "16 1001"), "列数 1001 は 0～1000"},
         {"negative rows", with(0, "-1 4"), "行数 -1"},
         {"fractional columns", with(0, "16 4.5"), "列数 4.5"},
-        {"counts not numbers", with(0, "a b"), "number expected"},
+        {"counts not numbers", with(0, "a b"), "数値であるべき所が数値ではありません"},
         {"depth not a number", with(38, "abc"), "(39 行目): 値が数値ではありません"},
         {"reading not a number", with(61, "?"), "(62 行目)"},
         {"drilled length", with(83, "\"山田/ 2.5/ 4/ 1/ 0/ 10/ 2\",x,4"), "堀進長が数値ではありません"},

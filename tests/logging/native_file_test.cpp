@@ -240,15 +240,15 @@ TEST_F(NativeFile, AMalformedFileIsRefusedNamingFileAndLineAndChangesNothing) {
         return s;
     };
     struct Case { const char* what; std::string bytes; const char* message; } cases[] = {
-        {"ends in the depth rows", good.substr(0, good.find("    1.25   68.00")), "(line 19)"},
-        {"ends in the header", good.substr(0, good.find("\" 1\"")), "(line 5)"},
+        {"ends in the depth rows", good.substr(0, good.find("    1.25   68.00")), "(19 行目)"},
+        {"ends in the header", good.substr(0, good.find("\" 1\"")), "(5 行目)"},
         {"too many times", replaced("\" 3\",", "\" 8\","), "測定時間数 8 は 0～7"},
         {"negative points", replaced("\" 41\"", "\"-1\""), "測定点数 -1 は 0～600"},
         {"too many points", replaced("\" 41\"", "\" 1001\""), "(2 行目)"},
         {"too many days", replaced("\" 4\",\" 12.5\"", "\" 11\",\" 12.5\""), "試錐日報日数 11"},
         {"count not a number", replaced("\" 4\",\" 12.5\"", "\"x\",\" 12.5\""), "(3 行目)"},
-        {"depth not a number", replaced("   68.00", "   abcde"), "(line 20)"},
-        {"report not a number", replaced("   12   31", "   12   ab"), "(line 59)"},
+        {"depth not a number", replaced("   68.00", "   abcde"), "(20 行目)"},
+        {"report not a number", replaced("   12   31", "   12   ab"), "(59 行目)"},
         {"header number", replaced("\" .25\"", "\"\""), "(2 行目)"},
     };
     for (const auto& c : cases) {

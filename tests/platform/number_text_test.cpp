@@ -105,7 +105,7 @@ TEST(PlainNumberText, InfinityAndNanAreOverflow) {
     try {
         single_text(std::numeric_limits<float>::quiet_NaN());
     } catch (const Failure& f) {
-        EXPECT_STREQ(f.what(), "overflow");
+        EXPECT_STREQ(f.what(), OVERFLOW_MESSAGE);
     }
 }
 
@@ -318,7 +318,7 @@ TEST(Picture, WrongKindsAndNonFiniteValuesFail) {
         picture("&  &", 1.0);
         FAIL();
     } catch (const Failure& f) {
-        EXPECT_STREQ(f.what(), "type mismatch");
+        EXPECT_STREQ(f.what(), TYPE_MISMATCH_MESSAGE);
     }
 }
 

@@ -5,7 +5,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/failure.h"
 #include "platform/screen.h"
 
 using namespace platform;
@@ -20,6 +24,11 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         backend = std::make_unique<SdlBackend>();
+        // SDL's event queue outlives a backend: what an earlier test left there (a poll
+        // ended by WindowClosed leaves SDL's end-of-poll mark queued) would end this
+        // test's first poll early.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         const int codes[] = {1, 2, 25, 6, 7, 16, 17, 22, 23, 24, 5, 4};
         for (int n = 1; n <= 12; ++n) keyboard.program_function_key(n, std::string(1, char(codes[n - 1])));
     }
@@ -100,6 +109,26 @@ TEST_F(SdlBackendTest, TypedJapaneseArrivesAsCp932Bytes) {
 TEST_F(SdlBackendTest, CharactersWithoutACp932FormAreDroppedAlone) {
     text_input("a\xF0\x9F\x98\x80" "b\xE2\x82\xAC" "c");  // a, an emoji, b, the euro sign, c
     EXPECT_EQ(keys(), "abc");
+}
+
+// Without a display a window no one sees would wait for keys no one can type: opening
+// it fails at once, saying how to start the program.
+TEST(SdlWindow, WithoutADisplayOpeningFailsAndSaysHowToStart) {
+    std::vector<std::pair<const char*, std::string>> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* v = getenv(name)) saved.emplace_back(name, v);
+        unsetenv(name);
+    }
+    std::string message;
+    try {
+        SdlBackend window;
+    } catch (const Failure& f) {
+        message = f.what();
+    }
+    for (const auto& [name, value] : saved) setenv(name, value.c_str(), 1);
+    EXPECT_EQ(message,
+              "ウィンドウを開けません（画面がありません）。画面（X か Wayland）のある所で起動するか、"
+              "仮想画面で起動してください：xvfb-run -a ./tools/run.sh");
 }
 
 TEST(SdlWindow, KeepsNoLogOfDrawing) {

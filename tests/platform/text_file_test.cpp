@@ -12,6 +12,7 @@
 #include "support/test_support.h"
 
 using namespace platform;
+using testing_support::failure_of;
 using testing_support::read_bytes;
 using testing_support::ScratchFolder;
 using testing_support::write_bytes;
@@ -31,15 +32,6 @@ void with_input(const std::string& content, Body body) {
         throw;
     }
     close_file(1);
-}
-
-std::string failure_of(auto body) {
-    try {
-        body();
-    } catch (const Failure& f) {
-        return f.what();
-    }
-    return "(no failure)";
 }
 
 }  // namespace
@@ -137,21 +129,21 @@ TEST(TextFileInput, BadInputFailsNamingFileAndLine) {
         message = failure_of([] { input_single(1); });
     });
     EXPECT_NE(message.find("in.txt"), std::string::npos) << message;
-    EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+    EXPECT_EQ(message, "数値であるべき所が数値ではありません：in.txt (2 行目)：\"abc\"");
 
     with_input("x\n", [&] {
         line_input(1);
         message = failure_of([] { line_input(1); });
     });
-    EXPECT_NE(message.find("end of file"), std::string::npos) << message;
+    EXPECT_EQ(message, "ファイルの終わりを越えて読もうとしました：in.txt (1 行目)");  // the last line read
 
     with_input("40000\n", [&] { message = failure_of([] { input_integer(1); }); });
-    EXPECT_NE(message.find("overflow"), std::string::npos) << message;
+    EXPECT_EQ(message, "数値が大きすぎます：in.txt (1 行目)");
     with_input("1E+39\n", [&] { message = failure_of([] { input_single(1); }); });
-    EXPECT_NE(message.find("overflow: in.txt (line 1)"), std::string::npos) << message;
+    EXPECT_EQ(message, "数値が大きすぎます：in.txt (1 行目)");
 
     message = failure_of([] { open_file(1, "missing.TVZ", FileMode::input); });
-    EXPECT_NE(message.find("missing.TVZ"), std::string::npos) << message;
+    EXPECT_EQ(message, "ファイルが見つかりません：missing.TVZ");
     EXPECT_FALSE(is_open(1));
 }
 

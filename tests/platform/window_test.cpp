@@ -69,6 +69,29 @@ TEST(Window, FailingHardCopyBeepsAndCarriesOn) {
     EXPECT_EQ(h.beeps(), 1);
 }
 
+// The title keeps the program's name; after it, each hard copy says where it went or,
+// on a machine that may give no beep, that it failed and why, never the last success.
+TEST(Window, HardCopySaysInTheTitleWhereItWentOrWhyNot) {
+    setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
+    testing_support::ScratchFolder folder;
+    HeadlessBackend& h = use_headless();
+    screen().set_window_title("Velmo for WIN ver.3");
+    set_pdf_folder("");
+    const std::string kept = screen().hard_copy();
+    EXPECT_EQ(h.title(), "Velmo for WIN ver.3 - PDFファイルに保存しました：" + kept);
+
+    set_pdf_folder("GONE/");
+    EXPECT_EQ(screen().hard_copy(), "");
+    const std::string failed = "Velmo for WIN ver.3 - ハードコピーできません：印刷結果を保存できません：GONE/HARDCOPY-";
+    EXPECT_EQ(h.title().substr(0, failed.size()), failed) << h.title();
+    EXPECT_TRUE(h.title().ends_with(".pdf（見つかりません）")) << h.title();
+    EXPECT_EQ(h.beeps(), 1);
+
+    set_pdf_folder("");
+    const std::string again = screen().hard_copy();
+    EXPECT_EQ(h.title(), "Velmo for WIN ver.3 - PDFファイルに保存しました：" + again);
+}
+
 TEST(Window, OnlyPixelScaleModeExists) {
     use_headless();
     EXPECT_NO_THROW(screen().scale_mode(0));

@@ -1,5 +1,6 @@
 // A plot test's world: a fresh headless screen, an empty current folder, the plot
-// settings at their program-start values (landscape preview on SCREEN_BASE 500).
+// settings at their program-start values (the test main restores them: landscape
+// preview on SCREEN_BASE 500) and a drawing's names.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,19 +22,11 @@ class PlotTest : public testing::Test {
 protected:
     PlotTest() {
         platform::use_headless();
-        common::PLOT_DEV.clear();
-        common::PLOT_AXIS.clear();
-        common::SCREEN_BASE = 500;
-        common::COL_SCALEX = 0;
-        common::COL_SCALEY = 0;
-        common::PEN_GROUP = 0;
-        common::DRAW_FOLDER.clear();
         common::DRAW_NAME = "PLOT";
         common::DRAW_TITLE = "T";
         common::DRAW_DATE = "26/12/12";
         common::DRAW_NOTE = "N";
         common::DRAW_AUTHOR = "A";
-        plot::XDF_RATIO = 0;
     }
     ~PlotTest() override {
         plot::flush_spool_file();

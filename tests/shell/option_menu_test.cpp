@@ -108,6 +108,7 @@ TEST_F(FolderDeletion, AsksThenDeletesTheFilesAndTheFolder) {
     const std::string row = cells(0, 2, 80);
     EXPECT_NE(row.find("  < A.TVZ >"), std::string::npos);
     EXPECT_NE(row.find("  < B.PRT >"), std::string::npos);
+    EXPECT_EQ(cells(0, 16, 35), "           削除するフォルダー：SITE");
     EXPECT_EQ(cells(0, 17, 31), "           既存デ－タがあります");
     EXPECT_EQ(cells(0, 18, 23), "           削除しますか");
     EXPECT_EQ(cells(11, 20, 1), "[");
@@ -124,6 +125,22 @@ TEST_F(FolderDeletion, AsksThenDeletesTheFilesAndTheFolder) {
     keys("{ENTER}xzy");  // other keys ask again
     delete_folder_dialog();
     EXPECT_FALSE(fs::exists("SITE"));
+}
+
+// The data folder in use is refused with a message: the session and DRIVE.OP would
+// otherwise point at a folder that is gone.
+TEST_F(FolderDeletion, RefusesTheDataFolderInUse) {
+    for (const char* name : {"SITE", "site"}) {
+        SCOPED_TRACE(name);
+        fs::create_directory("SITE");
+        write_bytes("SITE/A.TVZ", "a");
+        common::DATA_FOLDER = folder_path(name);
+        auto& backend = keys("{ENTER}{ENTER}");
+        delete_folder_dialog();
+        EXPECT_EQ(backend.keys_left(), 0u);
+        EXPECT_NE(screen_text().find("使用中のデータフォルダーは削除できません"), std::string::npos);
+        EXPECT_TRUE(fs::exists("SITE/A.TVZ"));
+    }
 }
 
 TEST_F(FolderDeletion, EmptyFolderGoesWithoutAQuestionAndEmptyRowDoesNothing) {

@@ -24,9 +24,6 @@ struct LoggingCall {
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        common::FONT_COVER_AREA = 1;
-        common::MENU_SHADOW_COLOR = 0;
-        common::DATA_FOLDER.clear();
         auto& entry = shell::logging_entry();
         entry.FSELECT_TAV = [this](const std::string& title, const std::string& folder, std::string& name) {
             picker_titles.push_back(title + "|" + folder);

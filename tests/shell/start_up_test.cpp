@@ -1,12 +1,22 @@
 #include "shell/start_up.h"
 
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/cp932.h"
 #include "platform/failure.h"
+#include "platform/os_calls.h"
+#include "platform/printer.h"
 #include "platform/text_file.h"
+#include "plot/device.h"
+#include "plot/primitives.h"
 #include "shell/main_menu.h"
 #include "shell/settings_files.h"
 #include "shell_fixture.h"
+#include "toolkit/key_wait.h"
 
 using namespace shell;
 using namespace shell_testing;
@@ -230,7 +240,8 @@ TEST_F(MainMenu, FailureOfAnActionIsShownAndTheMenuComesBack) {
     analysis = [] {
         platform::open_file(3, "DATA1/HALF.TVZ", platform::FileMode::output);
         platform::print_line(3, "half");
-        write_bytes("GRAPH.$$$", "spool of a drawing that never closed");
+        plot::P_OPEN("PRINTER");  // a drawing that never closes
+        plot::P_LINE(0, 0, 10, 10, 0, 1);
         write_bytes("tempDXF.$$$", "work file of a drawing that never closed");
         platform::fail("cannot read DATA1/X.TVZ");
     };
@@ -247,6 +258,83 @@ TEST_F(MainMenu, FailureOfAnActionIsShownAndTheMenuComesBack) {
     EXPECT_FALSE(fs::exists("GRAPH.$$$"));
     EXPECT_FALSE(fs::exists("tempDXF.$$$"));
     EXPECT_EQ(std::distance(fs::directory_iterator("DATA1"), fs::directory_iterator()), 0);
+}
+
+// What the program plugs together before it runs: the start values, the printer dialogs
+// and the logging entry, whatever an earlier run left.
+TEST_F(StartUp, TheProgramIsComposedFromItsStartValues) {
+    common::FONT_COVER_AREA = 2;
+    common::PLOT_DEV = "DXF";
+    plot::PAPER_W = 375;
+    compose_program();
+    EXPECT_EQ(common::FONT_COVER_AREA, 1);
+    EXPECT_EQ(common::PLOT_DEV, "");
+    EXPECT_EQ(plot::PAPER_W, 0);
+
+    auto& backend = keys("{F2}");  // the printer dialog asks, and F2 cancels it
+    platform::PrinterObject job;
+    EXPECT_FALSE(job.print_dialog());  // with no dialog installed, a job is accepted as it is
+    EXPECT_EQ(backend.keys_left(), 0u);
+
+    fs::create_directory("DATA1");
+    std::string base, key;
+    keys("");  // the stand-in says the analysis is not built in, and waits
+    EXPECT_THROW(logging_entry().MAIN_TAVRO(folder_path("DATA1"), 0, base, key), platform::Failure);
+    EXPECT_NE(screen_text().find("地下水検層の解析はまだ組み込まれていません"), std::string::npos);
+}
+
+// The user closes the window while a drawing is being made: the program ends and
+// leaves none of the drawing's temporary files.
+TEST_F(MainMenu, ClosingTheWindowDuringAPlotLeavesNoTemporaryFile) {
+    for (const char* device : {"PRINTER", "DXF", "XDF"}) {
+        SCOPED_TRACE(device);
+        testing_support::ScratchFolder folder;
+        fs::create_directory("DATA1");
+        write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+        common::DRAW_FOLDER = folder_path("DATA1");
+        common::DRAW_NAME = "CHART";
+        analysis = [device] {
+            plot::P_OPEN(device);
+            plot::P_LINE(0, 0, 100, 50, 0, 1);
+            plot::P_CIRCLE(50, 50, 20, 0, 360, 0, 2);
+            toolkit::STOPKEY();  // the preview waits; the window is closed
+        };
+        keys("2").close_when_script_ends();
+        EXPECT_EQ(run_program(), 0);
+        ASSERT_EQ(calls.size(), 1u);
+        calls.clear();
+        std::vector<std::string> left;
+        for (const auto& e : fs::recursive_directory_iterator(".")) left.push_back(e.path().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"./COVER.FNT", "./DATA1", "./DRIVE.OP"}));
+        EXPECT_FALSE(platform::is_open(8));
+        EXPECT_FALSE(platform::is_open(9));
+    }
+}
+
+// A screen area that cannot be saved is not taken in use either: the screen and
+// COVER.FNT keep agreeing, and the message says the setting was not saved and why.
+TEST_F(MainMenu, AScreenAreaThatCannotBeSavedStaysAsItWas) {
+    fs::create_directory("DATA1");
+    write_bytes("COVER.FNT", "1\r\n");
+    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+    const auto real_open = platform::real_os_calls().open;
+    platform::os().open = [real_open](const char* path, int flags, mode_t mode) {
+        if ((flags & O_CREAT) && std::string(path).find("COVER.FNT") != std::string::npos) {
+            errno = EACCES;
+            return -1;
+        }
+        return real_open(path, flags, mode);
+    };
+    keys("42{RIGHT}{ESC}");  // options, screen area, large, accept
+    EXPECT_THROW(run_program(), platform::Failure);  // the message waits for a key
+    EXPECT_NE(screen_text().find("フォントカバー領域の設定を保存できませんでした。"), std::string::npos)
+        << platform::cp932_to_utf8(screen_text());
+    EXPECT_NE(screen_text().find("ファイルが作れません：COVER.FNT"), std::string::npos);
+    EXPECT_NE(screen_text().find("アクセスが許可されていません"), std::string::npos);
+    EXPECT_EQ(common::FONT_COVER_AREA, 1);
+    EXPECT_EQ(platform::screen().cell_size().width, 8);
+    EXPECT_EQ(read_bytes("COVER.FNT"), "1\r\n");
 }
 
 TEST_F(MainMenu, StandInsSayTheAnalysisIsNotBuiltIn) {

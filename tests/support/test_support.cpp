@@ -9,6 +9,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "platform/failure.h"
 #include "platform/file_system.h"
 
 namespace testing_support {
@@ -47,6 +48,15 @@ std::vector<std::string> crlf_lines(const std::string& bytes) {
         lines.push_back(bytes.substr(start, end - start));
     EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
     return lines;
+}
+
+std::string failure_of(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const platform::Failure& f) {
+        return f.what();
+    }
+    return "(no failure)";
 }
 
 std::string command_output(const std::string& command) {

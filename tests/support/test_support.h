@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ std::string read_bytes(const std::string& file);
 void write_bytes(const std::string& file, const std::string& bytes);
 // The lines of a file's bytes without their CR LF ends; a test fails when a line lacks one.
 std::vector<std::string> crlf_lines(const std::string& bytes);
+// The message of the platform::Failure that body throws, or "(no failure)".
+std::string failure_of(const std::function<void()>& body);
 // What a shell command writes to its standard output (checks with outside tools).
 std::string command_output(const std::string& command);
 // The exit status of a shell command, -1 when it did not end normally.
