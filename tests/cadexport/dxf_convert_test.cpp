@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include "common/globals.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
+#include "platform/os_calls.h"
 #include "platform/screen.h"
 #include "platform/text_file.h"
 #include "support/test_support.h"
@@ -326,6 +328,42 @@ TEST_F(DxfConvert, AFullDiskOrAKillMidwayLeavesTheOldDrawing) {
     // The next conversion completes and replaces the drawing.
     AUTOCAD_CHANGE();
     EXPECT_GT(read_bytes(drawing()).size(), 500000u);
+    remove_dxf_work_file();
+}
+
+// Through the file seam: a disk that fills up while the entities are written, or a
+// drawing that cannot be synced, leaves the old drawing and no temporary file.
+TEST_F(DxfConvert, AFailingWriteOrSyncLeavesTheOldDrawing) {
+    plot(draw_chart);
+    const std::string old = read_bytes(drawing());
+    open_dxf_work_file();
+    for (int k = 0; k < 5000; ++k) DXF_LINE(static_cast<float>(k % 100), 1, 2, static_cast<float>(k), 0, k % 8);
+    close_dxf_work_file();
+    const platform::OsCalls real = platform::real_os_calls();
+    for (const char* step : {"write", "fsync"}) {
+        SCOPED_TRACE(step);
+        std::size_t written = 0;
+        if (std::string(step) == "write") {
+            platform::os().write = [&](int fd, const void* data, std::size_t size) -> ssize_t {
+                if (written + size > 300000) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                written += size;
+                return real.write(fd, data, size);
+            };
+        } else {
+            platform::os().fsync = [](int) {
+                errno = EIO;
+                return -1;
+            };
+        }
+        EXPECT_THROW(AUTOCAD_CHANGE(), platform::Failure);
+        platform::os() = real;
+        EXPECT_FALSE(platform::is_open(DXF_FILE_NUMBER));
+        EXPECT_EQ(read_bytes(drawing()), old);
+        EXPECT_TRUE(temporaries(folder.path()).empty());
+    }
     remove_dxf_work_file();
 }
 
