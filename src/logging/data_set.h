@@ -79,4 +79,23 @@ struct LOGGING_DATA_SET {
     TypedTable TYPED_RESISTIVITY;
 };
 
+// MEASURER_NAME, LOGGING_WATER_LEVEL, PIPE_DIAMETER, HYDRAULIC_GRADIENT, PLOT_TOP,
+// PLOT_BOTTOM and FLOW_METHOD joined by "/", numbers as plain number text (" 2.5").
+// A "/" in the measurer's name is stored as "／", so the items after it keep their place.
+std::string pack_settings(const LOGGING_DATA_SET& ds);
+
+// The seven items of PACKED_SETTINGS into their fields; a missing item counts as 0, and
+// a 0 flow method, plot bottom, pipe diameter or gradient takes its default (2,
+// DRILLED_LENGTH, 4, 1). A number too large for its field is a failure.
+void unpack_settings(LOGGING_DATA_SET& ds);
+
+// 1 + INT(|last - first| / pitch) in single precision, with 0.001 added before the
+// truncation so that 0.1 .. 2.1 at 0.5 gives 5, not 4. A pitch that is not positive
+// gives 1; the count never exceeds 32767.
+int depth_point_count(float first, float last, float pitch);
+
+// The non-empty captions among 1..TIME_COUNT (at most 7): captions left over from a
+// larger count are not counted.
+int time_caption_count(const LOGGING_DATA_SET& ds);
+
 }  // namespace logging

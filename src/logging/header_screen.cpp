@@ -128,14 +128,6 @@ std::size_t longest_text(int k) { return std::string(layout[k].pattern).size() -
 
 std::string refusal(const std::string& text) { return text + " <hit anykey!!>"; }
 
-// The driver's count of depth points for a pitch; a span too wide for an int counts as
-// more than any table holds.
-int depth_point_count(float first, float last, float pitch) {
-    const float span = std::fabs(last - first) / pitch + 0.001f;
-    if (!(span < 1e6f)) return 1000000;
-    return 1 + static_cast<int>(span);
-}
-
 }  // namespace
 
 float header_pitch(float first, float last, int points) {

@@ -1,5 +1,5 @@
-// The two entries of the logging analysis that the main menu calls. Until the analysis
-// is built in, stand-ins say so on the screen; tests put their own in place.
+// The two entries of the logging analysis that the main menu calls; tests put their own
+// in place.
 #pragma once
 
 #include <functional>
@@ -14,8 +14,8 @@ struct LoggingEntry {
     std::function<void(const std::string&, int, std::string&, std::string&)> MAIN_TAVRO;
 };
 
-// What the main menu calls; holds the stand-ins until replaced.
+// What the main menu calls; the analysis with its program-wide steps until replaced.
 LoggingEntry& logging_entry();
-LoggingEntry standing_in_logging_entry();
+LoggingEntry built_in_logging_entry();
 
 }  // namespace shell

@@ -35,7 +35,7 @@ protected:
             if (analysis) analysis();
         };
     }
-    void TearDown() override { shell::logging_entry() = shell::standing_in_logging_entry(); }
+    void TearDown() override { shell::logging_entry() = shell::built_in_logging_entry(); }
 
     platform::HeadlessBackend& keys(const std::string& script, int area = 1) {
         return testing_support::fresh_screen(script, area);
