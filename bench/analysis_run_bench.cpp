@@ -3,6 +3,8 @@
 // the screens are stand-ins that give the data set and go on.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -79,6 +81,9 @@ void BM_AnalysisRun(benchmark::State& state) {
         std::string name, key;
         logging::MAIN_TAVRO(steps, data, 0, name, key);
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
 }

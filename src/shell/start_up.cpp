@@ -1,5 +1,7 @@
 #include "shell/start_up.h"
 
+#include "logging/analysis_driver.h"
+
 #include <string>
 
 #include "common/globals.h"
@@ -31,14 +33,14 @@ void FOCOVERINITIAL() {
 
 void restore_start_values() {
     plot::restore_start_values();
-    logging_entry() = standing_in_logging_entry();
+    logging::analysis_steps() = logging::built_in_analysis_steps();
+    logging_entry() = built_in_logging_entry();
 }
 
 void compose_program() {
     restore_start_values();
     toolkit::install_printer_dialog();
-    // The logging analysis puts its own entry here when it is built in.
-    logging_entry() = standing_in_logging_entry();
+    logging_entry() = built_in_logging_entry();
 }
 
 namespace {

@@ -492,3 +492,78 @@ TEST_F(AnalysisDrawing, ColumnarSectionOnlyInTheFirstDrawing) {
     EXPECT_GT(at, 13);
     EXPECT_EQ(section_box(recorded(ds, true)), -1);
 }
+
+// Page positions written out as plain numbers, independent of the expectation helpers:
+// the solid 0 % line of each dilution column, the decade labels and the line of the value
+// 7 on the logarithmic axes, and the bars of a three-day report.
+TEST_F(AnalysisDrawing, LayoutPositionsAsNumbers) {
+    const auto solid_plot_band_verticals = [](const std::vector<plot::PlotCall>& calls) {
+        std::vector<float> xs;
+        for (const auto& c : calls) {
+            const auto& n = c.numbers;
+            if (c.name == "P_LINE" && n[0] == n[2] && n[1] == 21 && n[3] == 171 && n[4] == 0) xs.push_back(n[0]);
+        }
+        return xs;
+    };
+    const auto labels_of = [](const std::vector<plot::PlotCall>& calls, float value, float y) {
+        std::vector<float> xs;
+        for (const auto& c : calls)
+            if (c.name == "P_FNUM" && c.numbers[5] == value && c.numbers[1] == y) xs.push_back(c.numbers[0]);
+        return xs;
+    };
+    struct Case {
+        int form;
+        bool enlarged;
+        float zero_line;
+    } cases[] = {{1, false, 114.3333f}, {2, false, 124.1667f}, {1, true, 59.3333f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "form " << c.form << (c.enlarged ? ", enlarged" : ""));
+        LoggingSampleShape shape;
+        shape.output_form = c.form;
+        auto ds = logging_sample(shape);
+        ds.REPORT_DAYS = 0;
+        const auto xs = solid_plot_band_verticals(recorded(ds, c.enlarged));
+        ASSERT_EQ(xs.size(), 1u);
+        EXPECT_NEAR(xs[0], c.zero_line, 1e-3);
+    }
+
+    // Form 3: decades of 53 mm from 101; form 5: of 49.667 mm from 111, and the line of
+    // the value 7 labelled 10 with exponent 0, 7.69 mm left of the axis start.
+    LoggingSampleShape shape;
+    shape.output_form = 3;
+    auto ds = logging_sample(shape);
+    auto calls = recorded(ds, false);
+    auto bases = labels_of(calls, 10, 173);
+    ASSERT_EQ(bases.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(bases[i], 98 + 53 * i, 1e-3);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(labels_of(calls, float(i + 1), 175).at(0), 100.4f + 53 * i, 1e-3);
+
+    shape.output_form = 5;
+    ds = logging_sample(shape);
+    calls = recorded(ds, false);
+    bases = labels_of(calls, 10, 173);
+    ASSERT_EQ(bases.size(), 5u);  // the axis's four, then the line of the value 7
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(bases[i], 108 + 49.66667f * i, 1e-3);
+    EXPECT_NEAR(bases[4], 111 - 7.6942f - 3, 1e-3);
+    ASSERT_EQ(labels_of(calls, 0, 175).size(), 1u);
+    EXPECT_NEAR(labels_of(calls, 0, 175)[0], 111 - 7.6942f - 0.6f, 1e-3);
+
+    // Three days in form 1: centres 46.5, 63 and 79.5, bars from xc - 1.75 to xc + 1.7,
+    // casing lines at xc -/+ 2.05.
+    shape.output_form = 1;
+    ds = logging_sample(shape);
+    ds.REPORT_DAYS = 3;
+    std::vector<float> bars, casings;
+    for (const auto& c : recorded(ds, false)) {
+        const auto& n = c.numbers;
+        if (c.name == "P_BOX" && n[1] == 171 && n[0] > 30 && n[2] < 96) bars.insert(bars.end(), {n[0], n[2]});
+        if (c.name == "P_LINE" && n[1] == 171 && n[0] == n[2] && n[0] > 30 && n[0] < 96 && n[5] == 4)
+            casings.push_back(n[0]);
+    }
+    const std::vector<float> want_bars = {44.75f, 48.2f, 61.25f, 64.7f, 77.75f, 81.2f};
+    const std::vector<float> want_casings = {44.45f, 48.55f, 60.95f, 65.05f, 77.45f, 81.55f};
+    ASSERT_EQ(bars.size(), want_bars.size());
+    ASSERT_EQ(casings.size(), want_casings.size());
+    for (std::size_t i = 0; i < bars.size(); ++i) EXPECT_NEAR(bars[i], want_bars[i], 1e-4);
+    for (std::size_t i = 0; i < casings.size(); ++i) EXPECT_NEAR(casings[i], want_casings[i], 1e-4);
+}

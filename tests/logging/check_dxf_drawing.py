@@ -6,7 +6,7 @@
 # owner only inside the reactor list; ezdxf supplies the owner (fix 202) for those three
 # objects alone, and that is no fault of a drawing.
 # Usage: check_dxf_drawing.py DRAWING.dxf TEXTS.txt (UTF-8, one expected text a line:
-# x, y and the text, separated by tabs).
+# x, y and the text, separated by tabs; "-" checks no texts).
 # Exits 0 when all is well, 1 with the problems listed.
 import sys
 
@@ -46,6 +46,9 @@ def main(path, texts_path):
         problems.append("%d frame polylines (6,21)-(290,185)" % len(frames))
 
     got = [(e.dxf.text, tuple(e.dxf.insert)[:2]) for e in entities if e.dxftype() == "TEXT"]
+    if texts_path == "-":  # no expected texts: every text must only decode
+        got = []
+        texts_path = "/dev/null"
     with open(texts_path, encoding="utf-8") as f:
         wanted = [line.split("\t", 2) for line in f.read().split("\n")[:-1]]
     for i, ((text, (x, y)), (wx, wy, wtext)) in enumerate(zip(got, wanted)):

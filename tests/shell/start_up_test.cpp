@@ -1,4 +1,5 @@
 #include "shell/start_up.h"
+#include "logging/analysis_driver.h"
 
 #include <fcntl.h>
 
@@ -276,11 +277,9 @@ TEST_F(StartUp, TheProgramIsComposedFromItsStartValues) {
     EXPECT_FALSE(job.print_dialog());  // with no dialog installed, a job is accepted as it is
     EXPECT_EQ(backend.keys_left(), 0u);
 
-    fs::create_directory("DATA1");
-    std::string base, key;
-    keys("");  // the stand-in says the analysis is not built in, and waits
-    EXPECT_THROW(logging_entry().MAIN_TAVRO(folder_path("DATA1"), 0, base, key), platform::Failure);
-    EXPECT_NE(screen_text().find("地下水検層の解析はまだ組み込まれていません"), std::string::npos);
+    logging::analysis_steps().K_FILEOUT = nullptr;  // a test's stand-in steps are gone too
+    compose_program();
+    EXPECT_TRUE(logging::analysis_steps().K_FILEOUT);
 }
 
 // The user closes the window while a drawing is being made: the program ends and
@@ -335,25 +334,4 @@ TEST_F(MainMenu, AScreenAreaThatCannotBeSavedStaysAsItWas) {
     EXPECT_EQ(common::FONT_COVER_AREA, 1);
     EXPECT_EQ(platform::screen().cell_size().width, 8);
     EXPECT_EQ(read_bytes("COVER.FNT"), "1\r\n");
-}
-
-TEST_F(MainMenu, StandInsSayTheAnalysisIsNotBuiltIn) {
-    const LoggingEntry entry = standing_in_logging_entry();
-    fs::create_directory("DATA1");
-    std::string base, key, name = "x";
-    keys("");
-    EXPECT_THROW(entry.MAIN_TAVRO(folder_path("DATA1"), 0, base, key), platform::Failure);
-    EXPECT_NE(screen_text().find("地下水検層の解析はまだ組み込まれていません"), std::string::npos);
-
-    keys("");  // no logging file: the picker says so and gives no name
-    EXPECT_THROW(entry.FSELECT_TAV("T", folder_path("DATA1"), name), platform::Failure);
-    EXPECT_EQ(cells(10, 6, 22), "ファイルがありません。");
-    EXPECT_EQ(cells(10, 4, 9 + static_cast<int>(folder_path("DATA1").size())),
-              "[" + folder_path("DATA1") + "] です。");
-
-    TearDown();  // the program's own entries: the menu comes back after the message
-    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
-    auto& backend = keys("2{ENTER}1{ENTER}");
-    EXPECT_EQ(run_program(), 0);
-    EXPECT_EQ(backend.keys_left(), 0u);
 }
