@@ -12,6 +12,7 @@ public:
     void select_printer(const std::string& name) override { p_.select_printer(name); }
     bool setup_dialog() override { return p_.setup_dialog(); }
     bool print_dialog() override { return p_.print_dialog(); }
+    void set_landscape(bool landscape) override { p_.settings().landscape = landscape; }
     void start_doc(const std::string& name) override { p_.start_doc(name); }
     void start_page() override { p_.start_page(); }
     void end_page() override { p_.end_page(); }

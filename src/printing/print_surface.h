@@ -35,6 +35,8 @@ public:
     virtual void select_printer(const std::string& name) = 0;  // empty: the default
     virtual bool setup_dialog() = 0;                           // false when cancelled
     virtual bool print_dialog() = 0;
+    // The paper's orientation before the dialogs, which may change it.
+    virtual void set_landscape(bool landscape) = 0;
     virtual void start_doc(const std::string& name) = 0;
     virtual void start_page() = 0;
     virtual void end_page() = 0;

@@ -199,6 +199,8 @@ void GRAPHIC_OUTX(const std::string& folder, const std::string& spool_name, cons
     // The default printer, unless the user chooses another in the set-up dialog; a
     // cancelled dialog prints with the settings as they were.
     job->select_printer("");
+    // Paper turned the way the page area lies, so that the drawing is not cut off.
+    job->set_landscape(orientation != 1);
     if (dialog_switch == 0) job->setup_dialog();
     show_printing_now();
     print_spool_page(*job, folder, spool_name, settings);
@@ -228,6 +230,7 @@ void FE_DRAWGRP(PrintSurface* surface) {
 
 void FE_PRINT_ON(int) {
     std::unique_ptr<PrintJob> job = new_print_job();
+    job->set_landscape(orientation_file() != 1);
     job->setup_dialog();
     if (!job->print_dialog()) return;
     platform::Screen& s = platform::screen();

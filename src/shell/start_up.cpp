@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "platform/abandon.h"
 #include "platform/failure.h"
+#include "platform/file_system.h"
 #include "platform/screen.h"
 #include "plot/device.h"
 #include "shell/logging_entry.h"
@@ -47,6 +48,7 @@ namespace {
 
 int start_and_run() {
     try {
+        platform::current_folder();  // a working folder the program cannot name ends it before anything is written
         FOCOVERINITIAL();
         auto& s = platform::screen();
         s.cls();

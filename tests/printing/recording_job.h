@@ -19,6 +19,7 @@ public:
     void select_printer(const std::string& name) override { add("printer \"" + name + "\""); }
     bool setup_dialog() override { return add("setup dialog"), accept_; }
     bool print_dialog() override { return add("print dialog"), accept_; }
+    void set_landscape(bool landscape) override { add(landscape ? "landscape" : "portrait"); }
     void start_doc(const std::string& name) override { add("doc " + name); }
     void start_page() override { add("page"); }
     void end_page() override { add("end page"); }

@@ -95,7 +95,7 @@ TEST_F(SpoolPrinting, DrawsEachKindAsThePreviewShowsIt) {
     RecordedPrinting printing;
     GRAPHIC_OUTX("", "GRAPH", "", 2, 1);
     const std::vector<std::string> expected = {
-        "printer \"\"", "doc GRAPH", "scale 2", "font ＭＳ ゴシック", "page", "pen 1",
+        "printer \"\"", "landscape", "doc GRAPH", "scale 2", "font ＭＳ ゴシック", "page", "pen 1",
         "style 0", "box 225 1662.5 2775 387.5 c0",
         "style 1", "line 225 1662.5 2775 1662.5 c3",
         "pen 6",
@@ -120,8 +120,9 @@ TEST_F(SpoolPrinting, ShowsTheSizeAndTheSetupDialog) {
     RecordedPrinting printing;
     common::DOC_TITLE = "柱状図";
     GRAPHIC_OUTX("", "DRAW", "", 1, 0);
-    EXPECT_EQ(printing.calls[1], "setup dialog");
-    EXPECT_EQ(printing.calls[2], "doc 柱状図");
+    EXPECT_EQ(printing.calls[1], "portrait");  // orientation 1: the portrait area on portrait paper
+    EXPECT_EQ(printing.calls[2], "setup dialog");
+    EXPECT_EQ(printing.calls[3], "doc 柱状図");
     EXPECT_TRUE(std::regex_search(cells(1, 2, 30), std::regex("BYTE =  5[0-9][0-9]\\.?[0-9]* kbyte"))) << cells(1, 2, 30);
     EXPECT_EQ(cells(1, 3, 34), "データ量が多いので時間がかかります");
     common::DOC_TITLE.clear();
@@ -193,6 +194,8 @@ TEST_F(SpoolPrinting, PrintsAPdfPage) {
     for (const auto& e : std::filesystem::directory_iterator("."))
         if (e.path().extension() == ".pdf") pdf = e.path().string();
     ASSERT_FALSE(pdf.empty());
+    // Landscape A4, as the page area lies: nothing of the drawing is cut off.
+    EXPECT_NE(testing_support::command_output("pdfinfo '" + pdf + "'").find("841.89 x 595.276 pts"), std::string::npos);
     const std::string html = testing_support::command_output("pdftotext -bbox '" + pdf + "' -");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(html, m, std::regex("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\"[^>]*>TAVRO<")));

@@ -49,6 +49,18 @@ TEST_F(StartUp, FirstStartInAnEmptyFolderCreatesAFolderAndBothSettings) {
     EXPECT_EQ(read_bytes("DRIVE.OP"), folder_path("SITE1") + "\r\n");
 }
 
+TEST_F(StartUp, AWorkingFolderCp932CannotSpellIsNamedAndNothingIsWritten) {
+    const fs::path folder(u8"caf\u00e9");  // é has no CP932 form
+    fs::create_directory(folder);
+    fs::current_path(folder);
+    keys("{ENTER}");
+    EXPECT_EQ(run_program(), 1);
+    EXPECT_NE(screen_text().find("caf?」のパスには CP932 で書"), std::string::npos)
+        << platform::cp932_to_utf8(screen_text());  // the screen wraps the rest
+    EXPECT_TRUE(fs::is_empty("."));
+    fs::current_path("..");
+}
+
 TEST_F(StartUp, FirstStartWithFoldersPicksOne) {
     fs::create_directory("DATA1");
     fs::create_directory("DATA2");
