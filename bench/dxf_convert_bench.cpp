@@ -1,7 +1,10 @@
-// Converting a DXF work file of 100,000 line records and 10,000 texts into a drawing.
+// Converting a DXF work file of 1,000,000 line records and 100,000 texts into a drawing,
+// once, as the first conversion of a fresh process: records per second and the process's
+// peak memory (which also covers writing the work file).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "cadexport/dxf_convert.h"
@@ -10,8 +13,8 @@
 
 namespace {
 
-constexpr int LINES = 100000;
-constexpr int TEXTS = 10000;
+constexpr int LINES = 1000000;
+constexpr int TEXTS = 100000;
 
 // Chart-like runs: ten connected segments per curve, a text after each run.
 void write_work_file() {
@@ -39,9 +42,12 @@ void BM_DxfConvert(benchmark::State& state) {
     for (auto _ : state) cadexport::AUTOCAD_CHANGE();
     state.counters["records_per_second"] =
         benchmark::Counter(static_cast<double>(LINES + TEXTS), benchmark::Counter::kIsIterationInvariantRate);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_DxfConvert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfConvert)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -81,32 +81,27 @@ private:
 
 }  // namespace
 
-void convert_dxf_work(std::string_view work) {
-    const bool axis_c = common::PLOT_AXIS == "C";
-    ChainJoiner chain;
-    std::size_t i = 0;
-    const std::size_t n = work.size();
-    while (i < n) {
-        std::size_t end = i;
-        while (end < n && work[end] != '\r' && work[end] != '\n') ++end;
-        const std::string_view text = work.substr(i, end - i);
-        i = end;
-        if (i < n && work[i] == '\r') ++i;
-        if (i < n && work[i] == '\n') ++i;
+namespace {
 
+// Converts the work file's records, one line at a time, into entities of file number 8.
+class WorkConverter {
+public:
+    // False once the terminator line is reached.
+    bool line(std::string_view text) {
         DxfWorkRecord r = read_dxf_work_record(text);
-        if (r.kind == DxfWorkRecord::Kind::end) break;
         switch (r.kind) {
+        case DxfWorkRecord::Kind::end:
+            return false;
         case DxfWorkRecord::Kind::line:
-            chain.line(r, axis_c);
+            chain_.line(r, axis_c_);
             break;
         case DxfWorkRecord::Kind::circle:
-            if (axis_c) r.real[0] = scaled_x(r.real[0]), r.real[1] = scaled_y(r.real[1]);
+            if (axis_c_) r.real[0] = scaled_x(r.real[0]), r.real[1] = scaled_y(r.real[1]);
             AUTOCAD_CIRCLE(r.real[0], r.real[1], r.real[2], r.real[3], r.real[4], r.integer[0],
                            r.integer[1]);
             break;
         case DxfWorkRecord::Kind::text:
-            if (axis_c) {
+            if (axis_c_) {
                 r.real[0] = scaled_x(r.real[0]), r.real[1] = scaled_y(r.real[1]);
                 r.real[2] = scaled(r.real[2]), r.real[3] = scaled(r.real[3]);
             }
@@ -116,35 +111,61 @@ void convert_dxf_work(std::string_view work) {
         default:
             break;
         }
+        return true;
     }
-    chain.finish();
+    void finish() { chain_.finish(); }
+
+private:
+    const bool axis_c_ = common::PLOT_AXIS == "C";
+    ChainJoiner chain_;
+};
+
+}  // namespace
+
+void convert_dxf_work(std::string_view work) {
+    WorkConverter converter;
+    std::size_t i = 0;
+    const std::size_t n = work.size();
+    while (i < n) {
+        std::size_t end = i;
+        while (end < n && work[end] != '\r' && work[end] != '\n') ++end;
+        const std::string_view text = work.substr(i, end - i);
+        i = end;
+        if (i < n && work[i] == '\r') ++i;
+        if (i < n && work[i] == '\n') ++i;
+        if (!converter.line(text)) break;
+    }
+    converter.finish();
 }
 
 void AUTOCAD_CHANGE() {
     if (!common::DRAW_NAME.empty()) drawing_path(common::DRAW_FOLDER, common::DRAW_NAME, ".dxf");
-    // Read first: a missing work file leaves the old drawing untouched.
-    const std::string work = load_dxf_work_file();
+    // Opened first: a missing work file leaves the old drawing untouched.
+    DxfWorkReader work;
     platform::Screen& screen = platform::screen();
     screen.cls();
     screen.color(6);
     screen.locate(2, 2, false);
     screen.print(DXF_CHANGE_MESSAGE);
-    AUTOCAD_DXF_HEADER();
+    start_dxf_head();
     const std::string path = drawing_path(common::DRAW_FOLDER, common::DRAW_NAME, ".dxf");
+    // Head, entities and end go to one temporary file that replaces the old drawing only
+    // when complete: a failure or a kill midway leaves the old drawing as it was.
+    platform::open_file(DXF_FILE_NUMBER, path, platform::FileMode::output);
     try {
-        platform::open_file(DXF_FILE_NUMBER, path, platform::FileMode::append);
-        convert_dxf_work(work);
-        platform::close_file(DXF_FILE_NUMBER);
-        AUTOCAD_DXF_END(common::DRAW_TITLE, common::DRAW_DATE, common::DRAW_NOTE,
-                        common::DRAW_AUTHOR);
-    } catch (...) {
-        // No half-written drawing stays behind.
-        try {
-            if (platform::file_exists(path)) platform::delete_file(path);
-        } catch (...) {
+        print_dxf_head(DXF_FILE_NUMBER);
+        WorkConverter converter;
+        std::string_view line;
+        while (work.next_line(line) && converter.line(line)) {
         }
+        converter.finish();
+        print_dxf_end(DXF_FILE_NUMBER, common::DRAW_TITLE, common::DRAW_DATE, common::DRAW_NOTE,
+                      common::DRAW_AUTHOR);
+    } catch (...) {
+        platform::abandon_file(DXF_FILE_NUMBER);
         throw;
     }
+    platform::close_file(DXF_FILE_NUMBER);
 }
 
 }  // namespace cadexport

@@ -9,9 +9,10 @@ namespace cadexport {
 inline constexpr std::string_view DXF_CHANGE_MESSAGE = "  DXF CHANGE  >>> ";
 
 // Reads "tempDXF.$$$" and writes DRAW_FOLDER + DRAW_NAME + ".dxf" complete: the head,
-// runs of connected lines as polylines, arcs and texts, and the end. A DRAW_NAME that is
-// not a plain file name is refused before anything is written; a drawing left
-// incomplete by a failure is removed.
+// runs of connected lines as polylines, arcs and texts, and the end, all into one
+// temporary file that replaces the old drawing when complete. A DRAW_NAME that is not a
+// plain file name is refused before anything is written; a failure leaves the old
+// drawing as it was.
 void AUTOCAD_CHANGE();
 
 // The entities of a work file's text, appended to the open file number 8.

@@ -48,15 +48,20 @@ std::vector<std::string> dxf_end_lines(const std::string& title, const std::stri
     return lines;
 }
 
-void AUTOCAD_DXF_END(const std::string& title, const std::string& date, const std::string& note,
-                     const std::string& author) {
+void print_dxf_end(int number, const std::string& title, const std::string& date, const std::string& note,
+                   const std::string& author) {
     std::string text;
     for (const std::string& line : dxf_end_lines(title, date, note, author))
         text.append(line).append("\r\n");
+    platform::print_text(number, text);
+}
+
+void AUTOCAD_DXF_END(const std::string& title, const std::string& date, const std::string& note,
+                     const std::string& author) {
     platform::open_file(DXF_FILE_NUMBER,
                         drawing_path(common::DRAW_FOLDER, common::DRAW_NAME, ".dxf"),
                         platform::FileMode::append);
-    platform::print_text(DXF_FILE_NUMBER, text);
+    print_dxf_end(DXF_FILE_NUMBER, title, date, note, author);
     platform::close_file(DXF_FILE_NUMBER);
 }
 

@@ -29,4 +29,9 @@ std::vector<std::string> dxf_head_lines(const std::string& dxf_font);
 // writes the head to a new file DRAW_FOLDER + DRAW_NAME + ".dxf" as file number 8.
 void AUTOCAD_DXF_HEADER();
 
+// The two steps of AUTOCAD_DXF_HEADER, for a drawing written as one file: the resets and
+// defaults, then the head written to the open file `number`.
+void start_dxf_head();
+void print_dxf_head(int number);
+
 }  // namespace cadexport

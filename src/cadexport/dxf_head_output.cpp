@@ -5,14 +5,22 @@
 
 namespace cadexport {
 
-void AUTOCAD_DXF_HEADER() {
+void start_dxf_head() {
     DXF_HANDLE = 255;
     if (common::DXF_FONT.empty()) common::DXF_FONT = "MS Mincho.ttf";
-    const std::vector<std::string> lines = dxf_head_lines(common::DXF_FONT);
     if (common::DRAW_NAME.empty()) common::DRAW_NAME = "tempo-F";
-    const std::string path = common::DRAW_FOLDER + common::DRAW_NAME + ".dxf";
-    platform::open_file(8, path, platform::FileMode::output);
-    for (const std::string& line : lines) platform::print_line(8, line);
+}
+
+void print_dxf_head(int number) {
+    std::string text;
+    for (const std::string& line : dxf_head_lines(common::DXF_FONT)) text.append(line).append("\r\n");
+    platform::print_text(number, text);
+}
+
+void AUTOCAD_DXF_HEADER() {
+    start_dxf_head();
+    platform::open_file(8, common::DRAW_FOLDER + common::DRAW_NAME + ".dxf", platform::FileMode::output);
+    print_dxf_head(8);
     platform::close_file(8);
 }
 

@@ -33,6 +33,26 @@ void remove_dxf_work_file();
 // The whole work file, opened without following a symbolic link.
 std::string load_dxf_work_file();
 
+// The work file line by line through a buffer of fixed size, so converting a plot of any
+// size takes the same memory. Opened, without following a symbolic link, on construction;
+// a missing file is a failure. Lines end at CR LF, LF or CR.
+class DxfWorkReader {
+public:
+    DxfWorkReader();
+    ~DxfWorkReader();
+    DxfWorkReader(const DxfWorkReader&) = delete;
+    DxfWorkReader& operator=(const DxfWorkReader&) = delete;
+    // The next line without its end, valid until the next call; false at the end.
+    bool next_line(std::string_view& line);
+
+private:
+    bool fill();
+    int fd_ = -1;
+    std::string buffer_;
+    std::size_t begin_ = 0, end_ = 0;
+    bool at_end_ = false;
+};
+
 // One record read back by its columns.
 struct DxfWorkRecord {
     enum class Kind { other, line, circle, text, end };

@@ -1,10 +1,13 @@
 #include "platform/file_system.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -97,11 +100,15 @@ std::string os_path(const std::string& path) { return cp932_to_utf8(path); }
 
 std::string from_os_name(const std::string& name) { return utf8_to_cp932(name); }
 
-std::string resolve_path(const std::string& path) {
+std::string resolve_os_path(const std::string& path) {
     if (path.empty()) return path;
     std::error_code ec;
-    if (fs::exists(fs::path(os_path(path)), ec)) return path;
-    // Walk the components, replacing each that does not exist by its case-insensitive match.
+    const std::string direct = os_path(path);
+    if (fs::exists(fs::symlink_status(fs::path(direct), ec))) return direct;
+    // Walk the components, replacing each that does not exist by the entry on disk that
+    // the program lists under that name: its letter case may differ, and a character
+    // CP932 maps only one way (U+301C and U+FF5E both list as 0x8160) may be spelt
+    // otherwise on disk.
     std::string done;
     std::size_t i = 0;
     if (path[0] == PATH_SEP) {
@@ -111,34 +118,48 @@ std::string resolve_path(const std::string& path) {
     while (i <= path.size()) {
         auto end = path.find(PATH_SEP, i);
         if (end == std::string::npos) end = path.size();
-        std::string part = path.substr(i, end - i);
+        const std::string part = path.substr(i, end - i);
+        std::string os_part = os_path(part);
         if (!part.empty() && part != "." && part != "..") {
-            std::string candidate = done + part;
-            if (!fs::exists(fs::path(os_path(candidate)), ec)) {
-                fs::path folder = done.empty() ? fs::path(".") : fs::path(os_path(done));
+            if (!fs::exists(fs::symlink_status(fs::path(done + os_part), ec))) {
+                const fs::path folder = done.empty() ? fs::path(".") : fs::path(done);
+                std::string same_case;
+                std::string other_case;
                 for (fs::directory_iterator it(folder, ec), last; !ec && it != last; it.increment(ec)) {
-                    auto name = cp932_name(it->path().filename().string());
-                    if (name && equal_ignoring_case(*name, part)) {
-                        part = *name;
+                    const std::string os_name = it->path().filename().string();
+                    const auto name = cp932_name(os_name);
+                    if (!name) continue;
+                    if (*name == part) {
+                        same_case = os_name;
                         break;
                     }
+                    if (other_case.empty() && equal_ignoring_case(*name, part)) other_case = os_name;
                 }
+                if (!same_case.empty()) os_part = same_case;
+                else if (!other_case.empty()) os_part = other_case;
             }
         }
-        done += part;
+        done += os_part;
         if (end < path.size()) done += PATH_SEP;
         i = end + 1;
     }
     return done;
 }
 
+std::string resolve_path(const std::string& path) {
+    try {
+        return from_os_name(resolve_os_path(path));
+    } catch (const Failure&) {
+        return path;
+    }
+}
+
 std::vector<DirEntry> list_directory(const std::string& pattern) {
     if (pattern.size() > MAX_PATTERN_BYTES) fail("ファイル名が長すぎます：" + pattern);
     Split split = split_path(pattern);
-    std::string folder = split.folder.empty() ? std::string(".") : resolve_path(split.folder);
     std::vector<DirEntry> out;
     std::error_code ec;
-    fs::path os_folder(os_path(folder));
+    const fs::path os_folder(split.folder.empty() ? std::string(".") : resolve_os_path(split.folder));
     if (!fs::is_directory(os_folder, ec)) return out;
 
     auto entry_of = [](const std::string& name, const fs::path& p) -> std::optional<DirEntry> {
@@ -174,7 +195,7 @@ std::vector<DirEntry> list_directory(const std::string& pattern) {
 std::size_t entry_count(const std::string& folder) {
     std::error_code ec;
     std::size_t count = 0;
-    for (fs::directory_iterator it(fs::path(os_path(resolve_path(folder))), ec), last; !ec && it != last;
+    for (fs::directory_iterator it(fs::path(resolve_os_path(folder)), ec), last; !ec && it != last;
          it.increment(ec))
         ++count;
     return count;
@@ -202,19 +223,19 @@ void dir_close(int number) {
 
 bool file_exists(const std::string& path) {
     std::error_code ec;
-    return fs::is_regular_file(fs::path(os_path(resolve_path(path))), ec);
+    return fs::is_regular_file(fs::path(resolve_os_path(path)), ec);
 }
 
 bool folder_exists(const std::string& path) {
     std::error_code ec;
-    return fs::is_directory(fs::path(os_path(resolve_path(path))), ec);
+    return fs::is_directory(fs::path(resolve_os_path(path)), ec);
 }
 
 EntryKind entry_kind(const std::string& path) {
     std::string p = path;
     while (p.size() > 1 && p.back() == PATH_SEP) p.pop_back();
     std::error_code ec;
-    auto st = fs::symlink_status(fs::path(os_path(resolve_path(p))), ec);
+    auto st = fs::symlink_status(fs::path(resolve_os_path(p)), ec);
     if (ec || !fs::exists(st)) return EntryKind::none;
     if (fs::is_regular_file(st)) return EntryKind::file;
     if (fs::is_directory(st)) return EntryKind::folder;
@@ -222,9 +243,8 @@ EntryKind entry_kind(const std::string& path) {
 }
 
 void delete_file(const std::string& path) {
-    std::string real = resolve_path(path);
     std::error_code ec;
-    fs::path p(os_path(real));
+    const fs::path p(resolve_os_path(path));
     auto st = fs::symlink_status(p, ec);
     if (!fs::exists(st) || fs::is_directory(st)) fail("ファイルが見つかりません：" + path);
     if (os().unlink(p.c_str()) != 0) fail("ファイルが削除できません：" + path + "（" + os_reason(errno) + "）");
@@ -240,9 +260,8 @@ void make_folder(const std::string& path) {
 void remove_folder(const std::string& path) {
     std::string p = path;
     while (p.size() > 1 && p.back() == PATH_SEP) p.pop_back();
-    std::string real = resolve_path(p);
     std::error_code ec;
-    fs::path os(os_path(real));
+    const fs::path os(resolve_os_path(p));
     if (!fs::is_directory(fs::symlink_status(os, ec))) fail("フォルダーが見つかりません：" + path);
     if (!fs::is_empty(os, ec)) fail("フォルダーを削除できません：" + path + "（空ではありません）");
     if (!fs::remove(os, ec) || ec) fail("フォルダーを削除できません：" + path + "（" + os_reason(ec.value()) + "）");
@@ -305,6 +324,45 @@ std::string system_date() {
     std::tm tm {};
     localtime_r(&t, &tm);
     return two(tm.tm_year % 100) + "/" + two(tm.tm_mon + 1) + "/" + two(tm.tm_mday);
+}
+
+namespace {
+
+bool all_of_class(std::string_view s, int (*is)(int)) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [is](char c) { return is(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A temporary file the program wrote beside a target and never completed: "NAME.tmp-PID-N"
+// of a process that no longer runs, or the older "NAME.tmp-XXXXXX", once an hour old.
+bool is_stale_temporary(const std::string& name, const fs::path& path) {
+    const auto mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string_view tail = std::string_view(name).substr(mark + 5);
+    const auto dash = tail.find('-');
+    if (dash != std::string_view::npos) {
+        const std::string_view pid_text = tail.substr(0, dash);
+        if (!all_of_class(pid_text, ::isdigit) || !all_of_class(tail.substr(dash + 1), ::isdigit) ||
+            pid_text.size() > 9)
+            return false;
+        const pid_t pid = static_cast<pid_t>(std::stol(std::string(pid_text)));
+        return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+    }
+    if (tail.size() != 6 || !all_of_class(tail, ::isalnum)) return false;
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::time(nullptr) - st.st_mtime > 3600;
+}
+
+}  // namespace
+
+void remove_stale_temporaries(const std::string& os_folder) {
+    std::error_code ec;
+    const fs::path folder = os_folder.empty() ? fs::path(".") : fs::path(os_folder);
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), last; !ec && it != last; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (is_stale_temporary(name, it->path())) stale.push_back(it->path());
+    }
+    for (const auto& p : stale) os().unlink(p.c_str());
 }
 
 }  // namespace platform

@@ -36,9 +36,17 @@ void dir_close(int number);
 // The path of an existing file or folder as it is on disk (matching without regard
 // to case), or the path unchanged when nothing matches.
 std::string resolve_path(const std::string& path);
+// The path of an existing entry as the OS spells it on disk (matching as resolve_path
+// does, and also a name that converts to CP932 only one way), or os_path(path) for the
+// parts that do not exist. Every file operation on an existing entry goes through it.
+std::string resolve_os_path(const std::string& path);
 // Path in the OS encoding (UTF-8); the inverse for names read from the OS.
 std::string os_path(const std::string& path);
 std::string from_os_name(const std::string& name);
+
+// Removes what writes cut short left in a folder (OS path): temporaries of targets that
+// no process of the program is writing any more.
+void remove_stale_temporaries(const std::string& os_folder);
 
 bool file_exists(const std::string& path);
 bool folder_exists(const std::string& path);

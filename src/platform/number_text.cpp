@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
@@ -146,13 +147,34 @@ Decimal exact_fixed(double a, int decimals) {
     return x;
 }
 
-void append_exponent(std::string& out, char letter, int e, int min_digits) {
-    out += letter;
-    out += e < 0 ? '-' : '+';
+// A small text built in place, so plain number text needs no heap memory of its own.
+class Buffer {
+public:
+    void push(char c) { b_[n_++] = c; }
+    void append(const char* first, const char* last) { while (first != last) push(*first++); }
+    void fill(std::size_t count, char c) { while (count-- > 0) push(c); }
+    std::string str() const { return std::string(b_, n_); }
+private:
+    char b_[48];
+    std::size_t n_ = 0;
+};
+
+template <class Out>
+void append_exponent(Out& out, char letter, int e, int min_digits) {
     char buf[8];
     auto r = std::to_chars(buf, buf + sizeof buf, e < 0 ? -e : e);
-    for (int len = static_cast<int>(r.ptr - buf); len < min_digits; ++len) out += '0';
-    out.append(buf, r.ptr);
+    const char sign = e < 0 ? '-' : '+';
+    if constexpr (std::is_same_v<Out, std::string>) {
+        out += letter;
+        out += sign;
+        for (int len = static_cast<int>(r.ptr - buf); len < min_digits; ++len) out += '0';
+        out.append(buf, r.ptr);
+    } else {
+        out.push(letter);
+        out.push(sign);
+        for (int len = static_cast<int>(r.ptr - buf); len < min_digits; ++len) out.push('0');
+        out.append(buf, r.ptr);
+    }
 }
 
 void check_finite(double v) {
@@ -161,31 +183,30 @@ void check_finite(double v) {
 
 std::string plain_text(double v, int digits, char letter, int exp_digits) {
     check_finite(v);
-    std::string out;
-    out.reserve(24);
     if (v == 0) return " 0";
-    out += v < 0 ? '-' : ' ';
+    Buffer out;
+    out.push(v < 0 ? '-' : ' ');
     const Decimal x = exact_rounded(std::fabs(v), digits);
     const int e = x.exp;
     if (e >= 0 && e < digits) {
-        for (int i = 0; i <= e; ++i) out += i < x.n ? x.d[i] : '0';
+        for (int i = 0; i <= e; ++i) out.push(i < x.n ? x.d[i] : '0');
         if (x.n > e + 1) {
-            out += '.';
+            out.push('.');
             out.append(x.d + e + 1, x.d + x.n);
         }
     } else if (e < 0 && -e - 1 + x.n <= digits) {
-        out += '.';
-        out.append(static_cast<std::size_t>(-e - 1), '0');
+        out.push('.');
+        out.fill(static_cast<std::size_t>(-e - 1), '0');
         out.append(x.d, x.d + x.n);
     } else {
-        out += x.d[0];
+        out.push(x.d[0]);
         if (x.n > 1) {
-            out += '.';
+            out.push('.');
             out.append(x.d + 1, x.d + x.n);
         }
         append_exponent(out, letter, e, exp_digits);
     }
-    return out;
+    return out.str();
 }
 
 // ---- Pictures -------------------------------------------------------------------
@@ -266,6 +287,29 @@ std::vector<Piece> parse_picture(std::string_view p) {
     }
     flush_literal(p.size());
     return pieces;
+}
+
+// A parsed picture, kept for the next calls with the same pattern: a drawing or a sheet
+// formats every record through the same few patterns.
+struct ParsedPicture {
+    std::string pattern;
+    std::vector<Piece> pieces;
+    bool has_field = false;
+};
+
+const ParsedPicture& parsed_picture(std::string_view pattern) {
+    constexpr std::size_t slots = 8;
+    thread_local ParsedPicture cache[slots];
+    thread_local std::size_t next_slot = 0;
+    for (const ParsedPicture& p : cache)
+        if (!p.pieces.empty() && p.pattern == pattern) return p;
+    ParsedPicture& p = cache[next_slot];
+    next_slot = (next_slot + 1) % slots;
+    p.pattern.assign(pattern);
+    p.pieces = parse_picture(pattern);
+    p.has_field = false;
+    for (const Piece& piece : p.pieces) p.has_field = p.has_field || piece.kind != Piece::literal;
+    return p;
 }
 
 template <class T>
@@ -410,6 +454,22 @@ long magnitude(std::string_view s, const Scanned& r) {
     return (integer_digits > 0 ? integer_digits - 1 : -zeros_after_point - 1) + e;
 }
 
+// The largest value as the plain number text writes it, read back at a wider precision.
+template <class T>
+long double largest_written() {
+    static const long double limit = [] {
+        const std::string t = std::is_same_v<T, float> ? single_text(std::numeric_limits<float>::max())
+                                                       : double_text(std::numeric_limits<double>::max());
+        std::string e = t.substr(1);
+        for (char& c : e)
+            if (c == 'D') c = 'e';
+        long double v = 0;
+        std::from_chars(e.data(), e.data() + e.size(), v);
+        return v;
+    }();
+    return limit;
+}
+
 template <class T>
 T read_number(std::string_view s) {
     const Scanned r = scan_number(s);
@@ -434,8 +494,16 @@ T read_number(std::string_view s) {
     T v = 0;
     const auto res = std::from_chars(text, text + len, v);
     if (res.ec == std::errc::result_out_of_range || !std::isfinite(v)) {
-        if (magnitude(s, r) > 0) fail(OVERFLOW_MESSAGE);
-        v = 0;
+        if (magnitude(s, r) > 0) {
+            // The largest values are written rounded up past the type's range; such a
+            // text still reads back as the largest value.
+            long double wide = 0;
+            const auto w = std::from_chars(text, text + len, wide);
+            if (w.ec != std::errc() || wide > largest_written<T>()) fail(OVERFLOW_MESSAGE);
+            v = std::numeric_limits<T>::max();
+        } else {
+            v = 0;
+        }
     }
     return r.negative ? -v : v;
 }
@@ -455,36 +523,49 @@ std::string integer_text(long long v) {
     return std::string(buf, r.ptr);
 }
 
-std::string picture(std::string_view pattern, const std::vector<PictureValue>& values) {
+namespace {
+
+std::string format_picture(std::string_view pattern, const PictureValue* values, std::size_t count) {
     std::string out;
     if (pattern.empty()) {
-        for (const auto& v : values) out += plain_value(v);
+        for (std::size_t k = 0; k < count; ++k) out += plain_value(values[k]);
         return out;
     }
-    const std::vector<Piece> pieces = parse_picture(pattern);
-    bool has_field = false;
-    for (const auto& p : pieces) has_field = has_field || p.kind != Piece::literal;
-    out.reserve(pattern.size() + 8);
+    const ParsedPicture& parsed = parsed_picture(pattern);
+    if (pattern.size() + 8 > out.capacity()) out.reserve(pattern.size() + 8);
     std::size_t next = 0;
     // Without values left the picture stops at its next field.
     do {
-        for (const Piece& p : pieces) {
+        for (const Piece& p : parsed.pieces) {
             if (p.kind == Piece::literal) {
                 out.append(pattern.substr(p.begin, p.end - p.begin));
             } else {
-                if (next == values.size()) return out;
+                if (next == count) return out;
                 format_value(out, p, values[next++]);
             }
         }
-    } while (has_field && next < values.size());
+    } while (parsed.has_field && next < count);
     return out;
 }
 
-std::string picture(std::string_view pattern, float v) { return picture(pattern, std::vector<PictureValue>{v}); }
-std::string picture(std::string_view pattern, double v) { return picture(pattern, std::vector<PictureValue>{v}); }
+}  // namespace
+
+std::string picture(std::string_view pattern, const std::vector<PictureValue>& values) {
+    return format_picture(pattern, values.data(), values.size());
+}
+
+std::string picture(std::string_view pattern, float v) {
+    const PictureValue value{v};
+    return format_picture(pattern, &value, 1);
+}
+std::string picture(std::string_view pattern, double v) {
+    const PictureValue value{v};
+    return format_picture(pattern, &value, 1);
+}
 std::string picture(std::string_view pattern, int v) { return picture(pattern, static_cast<double>(v)); }
 std::string picture(std::string_view pattern, const std::string& text) {
-    return picture(pattern, std::vector<PictureValue>{text});
+    const PictureValue value{text};
+    return format_picture(pattern, &value, 1);
 }
 
 double val(std::string_view s) { return read_number<double>(s); }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <map>
@@ -148,11 +149,15 @@ void end_field(OpenFile& f) {
     }
 }
 
-std::string read_all(const std::string& path, int fd) {
+// Reads at most limit bytes; `whole` tells whether the file ended within them.
+std::string read_all(const std::string& path, int fd, std::size_t limit = std::string::npos,
+                     bool* whole = nullptr) {
     std::string data;
     char buf[1 << 16];
-    for (;;) {
-        const ssize_t n = os().read(fd, buf, sizeof buf);
+    // One byte past the limit tells a file of exactly limit bytes from a longer one.
+    const std::size_t want = limit == std::string::npos ? limit : limit + 1;
+    while (data.size() < want) {
+        const ssize_t n = os().read(fd, buf, std::min(sizeof buf, want - data.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int e = errno;
@@ -163,6 +168,9 @@ std::string read_all(const std::string& path, int fd) {
         data.append(buf, static_cast<std::size_t>(n));
     }
     os().close(fd);
+    const bool cut = data.size() > limit;
+    if (cut) data.resize(limit);
+    if (whole) *whole = !cut;
     return data;
 }
 
@@ -174,32 +182,73 @@ int open_input(const std::string& path, const std::string& os_name, int flags) {
     fail_os("ファイルが開けません", path, e);
 }
 
-std::string read_input(const std::string& path, const std::string& os_name) {
-    std::string data = read_all(path, open_input(path, os_name, 0));
+std::string read_input(const std::string& path, const std::string& os_name,
+                       std::size_t limit = std::string::npos, bool* whole = nullptr) {
+    std::string data = read_all(path, open_input(path, os_name, 0), limit, whole);
     // Ctrl-Z is the old end-of-file mark, not data; it is never part of a CP932 character.
-    if (auto eof = data.find('\x1A'); eof != std::string::npos) data.resize(eof);
+    const auto eof = data.find('\x1A');
+    if (eof != std::string::npos) {
+        data.resize(eof);
+        if (whole) *whole = true;
+    }
     return data;
 }
 
+// Makes a new name in the folder of os_path survive a power loss.
+bool sync_folder_of(const std::string& os_path) {
+    const auto slash = os_path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : os_path.substr(0, slash + 1);
+    const int fd = os().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool ok = os().fsync(fd) == 0;
+    os().close(fd);
+    return ok;
+}
+
+// The mode of the file a new one replaces, kept; else the mode a plain create gives.
+mode_t replaced_file_mode(const std::string& os_target) {
+    struct stat st {};
+    if (::stat(os_target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 }  // namespace
+
+bool open_file_head(int number, const std::string& path, std::size_t max_bytes) {
+    if (table().has(number)) fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + file_path(number));
+    OpenFile f;
+    f.path = path;
+    f.mode = FileMode::input;
+    bool whole = true;
+    f.data = read_input(path, resolve_os_path(path), max_bytes, &whole);
+    table().add(number, std::move(f));
+    return whole;
+}
 
 void open_file(int number, const std::string& path, FileMode mode) {
     if (table().has(number)) fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + file_path(number));
     OpenFile f;
     f.path = path;
     f.mode = mode;
-    const std::string os_name = os_path(resolve_path(path));
+    const std::string os_name = resolve_os_path(path);
     if (mode == FileMode::input) {
         f.data = read_input(path, os_name);
     } else if (mode == FileMode::append) {
-        f.fd = os().open(os_name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        // Never through a symbolic link that appeared since the file was made.
+        f.fd = os().open(os_name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (f.fd < 0) fail_os("ファイルが開けません", path, errno);
         f.os_target = os_name;
     } else {
         if (mode == FileMode::create_new && entry_kind(path) != EntryKind::none)
             fail("ファイルが既にあります: " + path);
+        const auto slash = os_name.rfind('/');
+        remove_stale_temporaries(slash == std::string::npos ? std::string() : os_name.substr(0, slash + 1));
+        const mode_t kept_mode = replaced_file_mode(os_name);
         f.fd = create_temp(os_name, f.os_temp);
         if (f.fd < 0) fail_os("ファイルが作れません", path, errno);
+        ::fchmod(f.fd, kept_mode);
         f.os_target = os_name;
     }
     table().add(number, std::move(f));
@@ -224,6 +273,8 @@ void close_file(int number) {
             if (!error && os().rename(f.os_temp.c_str(), f.os_target.c_str()) != 0) error = errno;
             if (error) os().unlink(f.os_temp.c_str());
         }
+        // Best effort: some file systems cannot sync a folder, and the file is in place.
+        if (!error) sync_folder_of(f.os_target);
     }
     if (error) fail_os("ファイルに書き込めません", f.path, error);
 }

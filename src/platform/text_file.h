@@ -15,6 +15,9 @@ enum class FileMode { input, output, append, create_new };
 
 // Paths are CP932; a name not found as written is looked up without regard to case.
 void open_file(int number, const std::string& path, FileMode mode);
+// Input of only the first max_bytes of a file, for a few fields of a file of any size;
+// true when that is the whole file.
+bool open_file_head(int number, const std::string& path, std::size_t max_bytes);
 void close_file(int number);
 // Closes every open file; outputs not yet complete are dropped, their targets untouched.
 void abandon_all_files();

@@ -12,6 +12,8 @@ namespace shell {
 namespace {
 
 constexpr int file_number = 1;
+// Only the first line counts; more than this is no settings file.
+constexpr std::size_t head_bytes = 64 * 1024;
 
 bool exists(const std::string& base, const std::string& extension) {
     int found = 0;
@@ -21,7 +23,7 @@ bool exists(const std::string& base, const std::string& extension) {
 
 // The first line of a settings file, or false when the file is missing or empty.
 bool first_line(const std::string& file, std::string& line) {
-    platform::open_file(file_number, file, platform::FileMode::input);
+    platform::open_file_head(file_number, file, head_bytes);
     bool got = false;
     try {
         if (!platform::at_end(file_number)) {

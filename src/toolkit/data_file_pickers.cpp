@@ -18,6 +18,9 @@ namespace {
 
 constexpr int max_files = 1000;
 constexpr int selector_rows = 300;
+// The title, date and time stand in the first two lines: a file of any size is read
+// only this far, so a huge file in the folder never stalls the picker.
+constexpr std::size_t head_bytes = 64 * 1024;
 
 struct Piece {
     int colour;
@@ -62,7 +65,7 @@ template <typename Read>
 bool read_head(const std::string& path, Read read) {
     const int n = free_file_number();
     try {
-        platform::open_file(n, path, platform::FileMode::input);
+        platform::open_file_head(n, path, head_bytes);
         read(n);
         platform::close_file(n);
         return true;

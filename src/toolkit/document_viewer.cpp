@@ -15,6 +15,9 @@ namespace toolkit {
 namespace {
 
 constexpr int max_lines = 20000;
+// Enough for the lines shown; a longer file is shown up to here, with a note.
+constexpr std::size_t max_bytes = 4 * 1024 * 1024;
+const std::string cut_note = "（ファイルが大きいため、ここまでを表示しています）";
 constexpr std::size_t line_width = 78;
 constexpr int max_page_rows = 33;
 // Title, rule, text rows, an empty row and a rule must stay within the 24 screen rows.
@@ -49,13 +52,21 @@ void VIEW00(const std::string& folder, const std::string& file_name) {
         return;
     }
     std::vector<std::string> lines(1);
-    platform::open_file(1, folder + file_name, platform::FileMode::input);
+    const bool whole = platform::open_file_head(1, folder + file_name, max_bytes);
     try {
+        bool ended = false;
         while (!platform::at_end(1) && static_cast<int>(lines.size()) <= max_lines) {
             std::string line = platform::line_input(1);
-            if (line == "* end *") break;
+            // The last line of a cut file may itself be cut: the note stands for it.
+            if (!whole && platform::at_end(1)) break;
+            if (line == "* end *") {
+                ended = true;
+                break;
+            }
             lines.push_back(table_entry(line));
         }
+        if (!whole && !ended && static_cast<int>(lines.size()) <= max_lines)
+            lines.push_back(table_entry(cut_note));
     } catch (...) {
         platform::close_file(1);
         throw;

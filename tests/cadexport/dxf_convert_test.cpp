@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "cadexport/dxf_entities.h"
 #include "cadexport/dxf_head.h"
@@ -12,6 +17,7 @@
 #include "common/globals.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
+#include "platform/os_calls.h"
 #include "platform/screen.h"
 #include "platform/text_file.h"
 #include "support/test_support.h"
@@ -230,31 +236,166 @@ TEST_F(DxfConvert, RefusesBeforeWritingAnything) {
 
 // ezdxf, an independent reader, loads a chart-like drawing, audits it without errors and
 // finds its entities, layers, coordinates and Japanese texts; iconv decodes it as CP932.
-TEST_F(DxfConvert, EzdxfReadsAChartLikeDrawing) {
-    plot([] {
-        const float x1 = 6, y1 = 21, x2 = 290, y2 = 185;
-        DXF_LINE(x1, y1, x2, y1, 0, 7);
-        DXF_LINE(x2, y1, x2, y2, 0, 7);
-        DXF_LINE(x2, y2, x1, y2, 0, 7);
-        DXF_LINE(x1, y2, x1, y1, 0, 7);
-        for (float y : {40.0f, 60.0f, 80.0f}) DXF_LINE(30, y, 200, y, 2, 1);
-        DXF_CHAR(20, 40, 2.5f, 1.5f, 0, 7, "  5");
-        common::PEN_GROUP = 1;
-        const float curve[][2] = {{30, 150}, {50, 140}, {70, 145}, {90, 120}};
-        for (int k = 0; k < 4; ++k) {
-            DXF_CIRCLE(curve[k][0], curve[k][1], 0.8f, 0, 360, 0, 4);
-            if (k < 3) DXF_LINE(curve[k][0], curve[k][1], curve[k + 1][0], curve[k + 1][1], 0, 4);
-        }
-        common::PEN_GROUP = 0;
-        DXF_CHAR(100, 175, 5, 4, 1, 7, "地下水検層");
-        DXF_CHAR(271, 176, 3, 3, 1, 7, "判 定");
-    });
+namespace {
+
+// A chart-like plot: frame, dashed grid lines, a curve of marks, Japanese texts.
+void draw_chart() {
+    const float x1 = 6, y1 = 21, x2 = 290, y2 = 185;
+    DXF_LINE(x1, y1, x2, y1, 0, 7);
+    DXF_LINE(x2, y1, x2, y2, 0, 7);
+    DXF_LINE(x2, y2, x1, y2, 0, 7);
+    DXF_LINE(x1, y2, x1, y1, 0, 7);
+    for (float y : {40.0f, 60.0f, 80.0f}) DXF_LINE(30, y, 200, y, 2, 1);
+    DXF_CHAR(20, 40, 2.5f, 1.5f, 0, 7, "  5");
+    common::PEN_GROUP = 1;
+    const float curve[][2] = {{30, 150}, {50, 140}, {70, 145}, {90, 120}};
+    for (int k = 0; k < 4; ++k) {
+        DXF_CIRCLE(curve[k][0], curve[k][1], 0.8f, 0, 360, 0, 4);
+        if (k < 3) DXF_LINE(curve[k][0], curve[k][1], curve[k + 1][0], curve[k + 1][1], 0, 4);
+    }
+    common::PEN_GROUP = 0;
+    DXF_CHAR(100, 175, 5, 4, 1, 7, "地下水検層");
+    DXF_CHAR(271, 176, 3, 3, 1, 7, "判 定");
+}
+
+// The drawing as ezdxf, an independent reader, finds it: 0 when all is well.
+int ezdxf_check(const std::string& drawing) {
     const char* source = std::getenv("TAVRO_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const std::string path = platform::os_path(drawing());
-    EXPECT_EQ(testing_support::run_command("/usr/bin/python3 '" + std::string(source) + "/tests/cadexport/check_dxf_chart.py' '" +
-                  path + "'"),
-              0)
-        << "ezdxf reported problems (see output above)";
-    EXPECT_EQ(testing_support::run_command("iconv -f CP932 -t UTF-8 '" + path + "' > /dev/null"), 0);
+    if (!source) return -1;
+    return testing_support::run_command("/usr/bin/python3 '" + std::string(source) + "/tests/cadexport/check_dxf_chart.py' '" +
+               platform::os_path(drawing) + "'");
+}
+
+}  // namespace
+
+TEST_F(DxfConvert, EzdxfReadsAChartLikeDrawing) {
+    plot(draw_chart);
+    EXPECT_EQ(ezdxf_check(drawing()), 0) << "ezdxf reported problems (see output above)";
+    EXPECT_EQ(testing_support::run_command("iconv -f CP932 -t UTF-8 '" + platform::os_path(drawing()) + "' > /dev/null"), 0);
+}
+
+namespace {
+
+// Runs the conversion in a child process whose files may not grow past `limit` bytes;
+// gives how it ended: its exit status, or minus the signal that ended it.
+int convert_with_file_limit(rlim_t limit, bool killed_at_limit) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
+        // Past the limit the kernel ends the process (a kill midway) or, with the signal
+        // ignored, the write fails as on a full disk.
+        if (!killed_at_limit) std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        try {
+            AUTOCAD_CHANGE();
+        } catch (const platform::Failure&) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+std::vector<std::string> temporaries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().find(".tmp-") != std::string::npos) names.push_back(e.path().filename());
+    return names;
+}
+
+}  // namespace
+
+TEST_F(DxfConvert, AFullDiskOrAKillMidwayLeavesTheOldDrawing) {
+    plot(draw_chart);
+    const std::string old = read_bytes(drawing());
+    // A new plot far larger than the limit below.
+    open_dxf_work_file();
+    for (int k = 0; k < 5000; ++k) DXF_LINE(static_cast<float>(k % 100), 1, 2, static_cast<float>(k), 0, k % 8);
+    close_dxf_work_file();
+
+    EXPECT_EQ(convert_with_file_limit(200000, false), 3);  // the write failed: a failure
+    EXPECT_EQ(read_bytes(drawing()), old);
+    EXPECT_TRUE(temporaries(folder.path()).empty());
+
+    EXPECT_EQ(convert_with_file_limit(200000, true), -SIGXFSZ);  // killed while writing
+    EXPECT_EQ(read_bytes(drawing()), old);
+    EXPECT_EQ(ezdxf_check(drawing()), 0);
+
+    // The next conversion completes and replaces the drawing.
+    AUTOCAD_CHANGE();
+    EXPECT_GT(read_bytes(drawing()).size(), 500000u);
+    remove_dxf_work_file();
+}
+
+// Through the file seam: a disk that fills up while the entities are written, or a
+// drawing that cannot be synced, leaves the old drawing and no temporary file.
+TEST_F(DxfConvert, AFailingWriteOrSyncLeavesTheOldDrawing) {
+    plot(draw_chart);
+    const std::string old = read_bytes(drawing());
+    open_dxf_work_file();
+    for (int k = 0; k < 5000; ++k) DXF_LINE(static_cast<float>(k % 100), 1, 2, static_cast<float>(k), 0, k % 8);
+    close_dxf_work_file();
+    const platform::OsCalls real = platform::real_os_calls();
+    for (const char* step : {"write", "fsync"}) {
+        SCOPED_TRACE(step);
+        std::size_t written = 0;
+        if (std::string(step) == "write") {
+            platform::os().write = [&](int fd, const void* data, std::size_t size) -> ssize_t {
+                if (written + size > 300000) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                written += size;
+                return real.write(fd, data, size);
+            };
+        } else {
+            platform::os().fsync = [](int) {
+                errno = EIO;
+                return -1;
+            };
+        }
+        EXPECT_THROW(AUTOCAD_CHANGE(), platform::Failure);
+        platform::os() = real;
+        EXPECT_FALSE(platform::is_open(DXF_FILE_NUMBER));
+        EXPECT_EQ(read_bytes(drawing()), old);
+        EXPECT_TRUE(temporaries(folder.path()).empty());
+    }
+    remove_dxf_work_file();
+}
+
+TEST_F(DxfConvert, TheWorkFileIsReadInAnyLineEndAndBufferSplit) {
+    // Lines longer than the read buffer and CR LF pairs falling on any buffer boundary.
+    const std::string text(70000, 'x');
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(end == std::string("\r\n") ? "CR LF" : end == std::string("\n") ? "LF" : "CR");
+        std::string work;
+        open_dxf_work_file();
+        close_dxf_work_file();
+        for (int k = 0; k < 3000; ++k) {
+            work += "chr     1.000000E+00   2.000000E+00   2.500000E+00   1.500000E+00   0.000000E+00    1    7  ";
+            work += k == 1500 ? text : std::to_string(k);
+            work += end;
+        }
+        work += "END ***** ";
+        work += end;
+        testing_support::write_bytes(DXF_WORK_FILE, work);
+        DxfWorkReader reader;
+        std::string_view line;
+        int count = 0;
+        std::size_t longest = 0;
+        while (reader.next_line(line)) {
+            if (count < 3000) {
+                EXPECT_EQ(line.substr(92), count == 1500 ? text : std::to_string(count));
+            }
+            longest = std::max(longest, line.size());
+            ++count;
+        }
+        EXPECT_EQ(count, 3001);
+        EXPECT_EQ(longest, 92 + text.size());
+    }
+    remove_dxf_work_file();
 }

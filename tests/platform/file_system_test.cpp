@@ -5,8 +5,11 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/failure.h"
+#include "platform/text_file.h"
 #include "support/test_support.h"
 
 using namespace platform;
@@ -74,6 +77,44 @@ TEST(Listing, JapaneseNamesAreCp932InsideAndUtf8OnDisk) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "測.TVZ");
     EXPECT_TRUE(file_exists("表ソ/測.tvz"));
+}
+
+TEST(Listing, NamesMadeOutsideOpenAsListed) {
+    ScratchFolder scratch;
+    // UTF-8 names with a character that CP932 maps only one way: 〜 U+301C, − U+2212,
+    // — U+2014, ‖ U+2016, ¢ U+00A2. Listed in CP932, they convert back to other characters.
+    const std::string folder = "\xE3\x80\x9C" "dir";
+    const std::string names[] = {"\xE3\x80\x9C" "a.TVZ", "b\xE2\x88\x92.TVZ", "c\xE2\x80\x94.TVZ",
+                                 "d\xE2\x80\x96.TVZ", "e\xC2\xA2.TVZ"};
+    fs::create_directory(folder);
+    for (const auto& name : names) std::ofstream(folder + "/" + name, std::ios::binary) << name;
+    const auto folders = list_directory("*dir");
+    ASSERT_EQ(folders.size(), 1u);
+    const std::string listed_folder = folders[0].name;
+    EXPECT_EQ(listed_folder, "\x81\x60" "dir");
+    const auto entries = list_directory(listed_folder + "/*.tvz");
+    ASSERT_EQ(entries.size(), std::size(names));
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.name);
+        const std::string path = listed_folder + "/" + e.name;
+        EXPECT_TRUE(file_exists(path));
+        EXPECT_EQ(entry_kind(path), EntryKind::file);
+        open_file(1, path, FileMode::input);
+        const std::string on_disk = line_input(1);
+        close_file(1);
+        EXPECT_EQ(from_os_name(on_disk), e.name);
+        // Written again, the same entry is replaced: no second file beside it.
+        open_file(1, path, FileMode::output);
+        print_text(1, "new");
+        close_file(1);
+        std::ifstream in(folder + "/" + on_disk, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
+    }
+    EXPECT_EQ(entry_count(listed_folder), std::size(names));
+    for (const auto& e : entries) delete_file(listed_folder + "/" + e.name);
+    EXPECT_EQ(entry_count(listed_folder), 0u);
+    remove_folder(listed_folder);
+    EXPECT_FALSE(fs::exists(folder));
 }
 
 TEST(Listing, NumberedSearchesReadOneEntryAtATime) {

@@ -365,6 +365,38 @@ TEST(Val, SingleRoundsOnceAndOverflowFails) {
     EXPECT_THROW(val("1D+400"), Failure);
 }
 
+TEST(Val, LargestValuesReadBackAsWritten) {
+    const double doubles[] = {std::numeric_limits<double>::max(), std::nextafter(std::numeric_limits<double>::max(), 0.0),
+                              1.797693134862315e308, std::numeric_limits<double>::lowest()};
+    for (double d : doubles) {
+        const std::string text = double_text(d);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(double_text(val(text)), text);
+    }
+    EXPECT_EQ(double_text(std::numeric_limits<double>::max()), " 1.79769313486232D+308");
+    EXPECT_EQ(val(" 1.79769313486232D+308"), std::numeric_limits<double>::max());
+    EXPECT_EQ(val("-1.79769313486232D+308"), std::numeric_limits<double>::lowest());
+    const float f = std::numeric_limits<float>::max();
+    EXPECT_EQ(val_single(single_text(f)), 3.40282e38f);
+    EXPECT_EQ(val_single(single_text(-f)), -3.40282e38f);
+    // Just past what the writer can write is still an overflow.
+    EXPECT_THROW(val("1.79769313486233D+308"), Failure);
+    EXPECT_THROW(val("1.8D+308"), Failure);
+    EXPECT_THROW(val_single("3.40283E+38"), Failure);
+}
+
+TEST(Picture, PatternsUsedInTurnGiveTheirOwnText) {
+    // More patterns than a cache holds, used in turn, each giving its own text.
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 12; ++k) {
+            const std::string pattern = "#" + std::string(static_cast<std::size_t>(k), '#') + ".#";
+            const std::string text = picture(pattern, 1.25f);
+            ASSERT_EQ(text.size(), pattern.size());
+            EXPECT_EQ(text.substr(text.size() - 3), "1.3") << pattern;
+        }
+    }
+}
+
 TEST(Integer, RoundsHalvesToEvenWithinSixteenBits) {
     const struct { double in; int out; } cases[] = {
         {2.5, 2}, {7.5, 8}, {-2.5, -2}, {3.5, 4}, {2.4999, 2}, {2.5001, 3}, {-0.5, 0},

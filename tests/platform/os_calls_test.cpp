@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -83,6 +86,49 @@ TEST(FileSeam, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
         EXPECT_EQ(folder_names(), std::vector<std::string>{"DATA.TXT"});
         EXPECT_FALSE(is_open(1));
     }
+}
+
+// The folder is synced after the rename, so the new name survives a power loss; a folder
+// that cannot be synced does not fail a write that is in place.
+TEST(FileSeam, TheFolderIsSyncedAfterTheRename) {
+    ScratchFolder scratch;
+    const OsCalls real = real_os_calls();
+    std::vector<std::string> steps;
+    std::vector<int> folders;
+    os().open = [&](const char* path, int flags, mode_t mode) {
+        const int fd = real.open(path, flags, mode);
+        if (flags & O_DIRECTORY) folders.push_back(fd);
+        return fd;
+    };
+    os().close = [&](int fd) {
+        folders.erase(std::remove(folders.begin(), folders.end(), fd), folders.end());
+        return real.close(fd);
+    };
+    os().rename = [&](const char* from, const char* to) {
+        steps.push_back("rename");
+        return real.rename(from, to);
+    };
+    bool folder_fails = false;
+    os().fsync = [&](int fd) {
+        const bool folder = std::find(folders.begin(), folders.end(), fd) != folders.end();
+        steps.push_back(folder ? "fsync folder" : "fsync file");
+        if (folder && folder_fails) {
+            errno = EINVAL;
+            return -1;
+        }
+        return real.fsync(fd);
+    };
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        folder_fails = fails;
+        steps.clear();
+        open_file(1, "DATA.TXT", FileMode::output);
+        print_text(1, "new\r\n");
+        close_file(1);
+        EXPECT_EQ(steps, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+        EXPECT_EQ(read_bytes("DATA.TXT"), "new\r\n");
+    }
+    os() = real;
 }
 
 TEST(FileSeam, ShortWritesAndInterruptionsStillWriteEveryByte) {

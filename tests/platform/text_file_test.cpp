@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/failure.h"
@@ -59,6 +61,23 @@ TEST(TextFileInput, LinesEndAtCrLfOrLf) {
             EXPECT_EQ(line_number(1), static_cast<long>(c.lines.size()));
         });
     }
+}
+
+TEST(TextFileInput, HeadReadsOnlyItsBytes) {
+    ScratchFolder scratch;
+    write_bytes("big.txt", "title,\"second\"\r\n" + std::string(1 << 20, 'x'));
+    EXPECT_FALSE(open_file_head(1, "big.txt", 20));
+    EXPECT_EQ(input_text(1), "title");
+    EXPECT_EQ(input_text(1), "second");
+    EXPECT_EQ(line_input(1), "xxxx");
+    EXPECT_TRUE(at_end(1));
+    close_file(1);
+    write_bytes("small.txt", "12345");
+    EXPECT_TRUE(open_file_head(1, "small.txt", 5));
+    EXPECT_EQ(line_input(1), "12345");
+    close_file(1);
+    EXPECT_THROW(open_file_head(1, "missing.txt", 20), Failure);
+    EXPECT_FALSE(is_open(1));
 }
 
 TEST(TextFileInput, FieldsSplitAtCommaColonAndLineEnd) {
@@ -184,6 +203,47 @@ TEST(TextFileOutput, AppendAddsToTheEnd) {
         close_file(9);
     }
     EXPECT_EQ(read_bytes("GRAPH.$$$"), "a\r\nb\r\n");
+}
+
+TEST(TextFileOutput, ReplacingKeepsTheModeAndAppendingNeverFollowsALink) {
+    ScratchFolder scratch;
+    write_bytes("private.txt", "old\r\n");
+    fs::permissions("private.txt", fs::perms::owner_read | fs::perms::owner_write);
+    open_file(1, "private.txt", FileMode::output);
+    print_line(1, "new");
+    close_file(1);
+    EXPECT_EQ(read_bytes("private.txt"), "new\r\n");
+    EXPECT_EQ(fs::status("private.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // A link put where the log file was: appending fails and the linked file stays.
+    write_bytes("target.txt", "secret\r\n");
+    fs::create_symlink("target.txt", "log.txt");
+    EXPECT_THROW(open_file(1, "log.txt", FileMode::append), Failure);
+    EXPECT_FALSE(is_open(1));
+    EXPECT_EQ(read_bytes("target.txt"), "secret\r\n");
+}
+
+TEST(TextFileOutput, AWriteRemovesTemporariesThatEarlierWritesLeft) {
+    ScratchFolder scratch;
+    // A process that has ended, as a killed one has.
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    const std::string own = std::to_string(::getpid());
+    write_bytes("a.TVZ.tmp-" + dead + "-3", "cut short");
+    write_bytes("b.TVZ.tmp-Ab12Cd", "cut short long ago");
+    fs::last_write_time("b.TVZ.tmp-Ab12Cd", fs::file_time_type::clock::now() - std::chrono::hours(2));
+    const std::vector<std::string> kept = {"c.TVZ.tmp-Xy34Zw",           // may still be written
+                                           "d.TVZ.tmp-" + own + "-1",    // this process's own
+                                           "notes.tmp-1", "e.TVZ"};
+    for (const auto& name : kept) write_bytes(name, "x");
+    open_file(1, "f.TVZ", FileMode::output);
+    close_file(1);
+    EXPECT_FALSE(fs::exists("a.TVZ.tmp-" + dead + "-3"));
+    EXPECT_FALSE(fs::exists("b.TVZ.tmp-Ab12Cd"));
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(name)) << name;
 }
 
 TEST(TextFileOutput, MisuseFails) {

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
 
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -106,6 +108,31 @@ TEST_F(DataFilePickers, Fselect02TitlesDatesAndTimesFromTheFile) {
     EXPECT_EQ(pick(FSELECT02, "{DOWN}{DOWN}{DOWN}{ESC}"), "Y");
     EXPECT_EQ(cells(8, 5, 69), " a" + sp(67));
     EXPECT_FALSE(platform::is_open(1));
+}
+
+TEST_F(DataFilePickers, ANameMadeOutsideWithAWaveDashOpens) {
+    // "〜" (U+301C), as Linux input methods type it: listed as CP932 0x8160, which
+    // converts back to "～" (U+FF5E); the picker still reads the file's title.
+    fs::remove("D/a.TVZ");
+    std::ofstream("D/\xE3\x80\x9C" "a.TVZ", std::ios::binary) << "A-SITE,Wave title\r\n";
+    // Listed after b.c, X and Y.
+    EXPECT_EQ(pick(FSELECT, "{DOWN}{DOWN}{DOWN}{ENTER}"), "\x81\x60" "a");
+    EXPECT_EQ(cells(8, 8, 30), " \x81\x60" "a" + sp(14) + "Wave title" + sp(2));
+}
+
+TEST_F(DataFilePickers, AHugeFileIsReadOnlyForItsHead) {
+    // A 1 GB file (sparse on disk): the picker reads its head, not the whole file.
+    write_bytes("D/a.TVZ", "A-SITE,Huge title\r\n\"k\",\"2003/04/05\",\"09:08:07\"\r\n");
+    fs::resize_file("D/a.TVZ", std::uintmax_t{1} << 30);
+    struct rusage before {};
+    ::getrusage(RUSAGE_SELF, &before);
+    EXPECT_EQ(pick(FSELECT, "{ENTER}"), "a");
+    EXPECT_EQ(cells(8, 5, 30), " a" + sp(16) + "Huge title" + sp(2));
+    EXPECT_EQ(pick(FSELECT02, "{ENTER}"), "a");
+    EXPECT_EQ(cells(8, 5, 56), " a" + sp(12) + "A-SITE,Huge title" + sp(13) + "2003/04/05" + sp(2));
+    struct rusage after {};
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);  // kB
 }
 
 TEST_F(DataFilePickers, TheSelectorReachesThreeHundredFiles) {

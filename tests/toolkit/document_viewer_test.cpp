@@ -105,6 +105,21 @@ TEST(DocumentViewer, AMissingDocumentIsSaid) {
               "所定のドキュメントファイルがみつかりません <hit anykey!!>");
 }
 
+TEST(DocumentViewer, AHugeDocumentIsShownUpToACapWithANote) {
+    ScratchFolder scratch;
+    // 6,000 lines of 1,000 bytes: 6 MB, over the 4 MB read.
+    std::string doc;
+    for (int i = 1; i <= 6000; ++i) {
+        std::string line = "line " + std::to_string(i) + " ";
+        line.resize(1000, 'x');
+        doc += line + "\r\n";
+    }
+    Viewed v = view(doc, "{HOME}");
+    // 4,185 whole lines fit in 4 MB; the cut one after them is not shown.
+    EXPECT_EQ(v.rows[20].substr(0, 13), "  line 4185 x");
+    EXPECT_EQ(text_row(v, 21), "（ファイルが大きいため、ここまでを表示しています）");
+}
+
 TEST(DocumentViewer, OnlyTheFirst20000LinesAreRead) {
     ScratchFolder scratch;
     Viewed v = view(numbered_lines(25000), "{HOME}");
