@@ -44,7 +44,7 @@ void draw_table(PrintSurface& s, double y0, const COST_TABLE& t) {
     for (std::size_t i = 1; i <= 13 && !t.names[i].empty(); ++i) {
         const double y = y0 + 200 + 60 * double(i);
         text_at(s, X0 + 10, y + 80, 10, t.names[i]);
-        text_at(s, X0 + 260, y + 83, 7, t.specifications[i]);
+        text_at(s, X0 + 260, y + 83, 7, t.standards[i]);
         text_at(s, X0 + (platform::char_length(t.units[i]) == 1 ? 570 : 550), y + 80, 9, t.units[i]);
         text_at(s, X0 + 650, y + 80, 9, number_cell("#,###.##", t.quantities[i]));
         text_at(s, X0 + 792, y + 80, 9, number_cell("#,###,###", t.unit_prices[i]));

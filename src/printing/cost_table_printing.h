@@ -12,7 +12,7 @@ namespace printing {
 struct COST_TABLE {
     std::string heading, title;
     std::array<std::string, 5> conditions{};
-    std::array<std::string, 14> names{}, specifications{}, units{}, quantities{}, unit_prices{}, amounts{},
+    std::array<std::string, 14> names{}, standards{}, units{}, quantities{}, unit_prices{}, amounts{},
         remarks{};
 };
 
