@@ -61,7 +61,7 @@ void WINZOOM() {
         w += 20;
         h += 20;
         size = {w > 1020 ? 1028 : w, h > 760 ? 768 : h};
-        s.backend().resize(size);
+        s.resize_window(size);
     } while (size.width < 1028);
     s.refresh();
 }

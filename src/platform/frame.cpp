@@ -29,12 +29,16 @@ void fill(Frame& f, int x, int y, int w, int h, std::uint32_t colour) {
 }  // namespace
 
 void compose(const GraphicsLayer& graphics, const TextScreen& text, CellSize cell, Frame& out) {
-    const std::uint32_t* src = graphics.pixels();
-    const int stride = graphics.stride();
-    for (int y = 0; y < Frame::height; ++y) {
-        const std::uint32_t* s = src + std::ptrdiff_t(y) * stride;
-        std::uint32_t* d = out.pixels.data() + std::ptrdiff_t(y) * Frame::width;
-        for (int x = 0; x < Frame::width; ++x) d[x] = s[x] & 0xFFFFFF;
+    if (graphics.blank()) {
+        std::fill(out.pixels.begin(), out.pixels.end(), pack(graphics_palette[0]));
+    } else {
+        const std::uint32_t* src = graphics.pixels();
+        const int stride = graphics.stride();
+        for (int y = 0; y < Frame::height; ++y) {
+            const std::uint32_t* s = src + std::ptrdiff_t(y) * stride;
+            std::uint32_t* d = out.pixels.data() + std::ptrdiff_t(y) * Frame::width;
+            for (int x = 0; x < Frame::width; ++x) d[x] = s[x] & 0xFFFFFF;
+        }
     }
 
     // The 16-px glyph sits centred in the cell.

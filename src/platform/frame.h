@@ -7,6 +7,7 @@
 
 #include "platform/graphics_layer.h"
 #include "platform/palette.h"
+#include "platform/prefaulted.h"
 #include "platform/text_screen.h"
 
 namespace platform {
@@ -21,7 +22,8 @@ CellSize cell_size_for(int font_cover_area);  // 2 large, any other value small
 struct Frame {
     static constexpr int width = GraphicsLayer::width;
     static constexpr int height = GraphicsLayer::height;
-    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t(width) * height);  // 0x00RRGGBB
+    using Pixels = std::vector<std::uint32_t, PrefaultedAllocator<std::uint32_t>>;
+    Pixels pixels = Pixels(std::size_t(width) * height);  // 0x00RRGGBB
     Rgb at(int x, int y) const { return unpack(pixels[std::size_t(y) * width + x]); }
 };
 

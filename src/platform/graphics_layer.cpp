@@ -118,26 +118,36 @@ std::string GraphicsOp::describe() const {
     return s;
 }
 
-GraphicsLayer::GraphicsLayer() {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+GraphicsLayer::GraphicsLayer() = default;
+
+GraphicsLayer::~GraphicsLayer() {
+    if (cr_) cairo_destroy(cr_);
+    if (surface_) cairo_surface_destroy(surface_);
+}
+
+// The surface is made at the first drawing: most screens draw none, and clearing or
+// composing three megabytes for them costs start-up and every screen change.
+cairo_t* GraphicsLayer::canvas() {
+    blank_ = false;
+    if (cr_) return cr_;
+    buffer_.assign(std::size_t(width) * height, pack(graphics_palette[0]));
+    surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(buffer_.data()),
+                                                   CAIRO_FORMAT_RGB24, width, height, width * 4);
     cr_ = cairo_create(surface_);
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) fail("cannot create the graphics layer");
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
     cairo_set_line_width(cr_, 1.0);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_SQUARE);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-    set_colour(cr_, 0);
-    cairo_paint(cr_);
-}
-
-GraphicsLayer::~GraphicsLayer() {
-    cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
+    return cr_;
 }
 
 void GraphicsLayer::clear() {
-    set_colour(cr_, 0);
-    cairo_paint(cr_);
+    if (!blank_) {
+        set_colour(cr_, 0);
+        cairo_paint(cr_);
+        blank_ = true;
+    }
     record(GraphicsOp{});
 }
 
@@ -165,6 +175,7 @@ void GraphicsLayer::line(double x1, double y1, double x2, double y2, int colour,
     if (dash < 0 || dash > 4) fail("dash style out of range: " + std::to_string(dash));
     for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
     record(make_op(GraphicsOp::Kind::line, x1, y1, x2, y2, colour, dash));
+    canvas();
     double cut = 0;
     if (!clip_line(x1, y1, x2, y2, cut)) return;
     const int ax = whole_pixel(x1), ay = whole_pixel(y1), bx = whole_pixel(x2), by = whole_pixel(y2);
@@ -184,6 +195,7 @@ void GraphicsLayer::box(double x1, double y1, double x2, double y2, int colour, 
     if (dash < 0 || dash > 4) fail("dash style out of range: " + std::to_string(dash));
     for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
     record(make_op(GraphicsOp::Kind::box, x1, y1, x2, y2, colour, dash));
+    canvas();
     double l = std::min(whole_pixel(x1), whole_pixel(x2)) + 0.5, r = std::max(whole_pixel(x1), whole_pixel(x2)) + 0.5;
     double t = std::min(whole_pixel(y1), whole_pixel(y2)) + 0.5, b = std::max(whole_pixel(y1), whole_pixel(y2)) + 0.5;
     cairo_rectangle(cr_, l, t, r - l, b - t);
@@ -194,6 +206,7 @@ void GraphicsLayer::filled_box(double x1, double y1, double x2, double y2, int c
     check_colour(colour);
     for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
     record(make_op(GraphicsOp::Kind::filled_box, x1, y1, x2, y2, colour));
+    canvas();
     int l = std::min(whole_pixel(x1), whole_pixel(x2)), r = std::max(whole_pixel(x1), whole_pixel(x2));
     int t = std::min(whole_pixel(y1), whole_pixel(y2)), b = std::max(whole_pixel(y1), whole_pixel(y2));
     cairo_rectangle(cr_, l, t, r - l + 1, b - t + 1);
@@ -212,6 +225,7 @@ void GraphicsLayer::circle(double cx, double cy, double radius, int colour, doub
     op.end = end;
     record(std::move(op));
 
+    canvas();
     if (std::abs(cx) + arc.rx > 1.0e6 || std::abs(cy) + arc.ry > 1.0e6) {
         huge_arc(cx, cy, arc.rx, arc.ry, arc.from, arc.to, colour);
         return;
@@ -282,6 +296,7 @@ void GraphicsLayer::text(double x, double y, std::string_view cp932, int colour,
     op.text = std::string(cp932);
     record(std::move(op));
 
+    canvas();
     std::uint32_t rgb = pack(graphics_palette[colour]);
     cairo_surface_flush(surface_);
     std::uint32_t* px = mutable_pixels();
@@ -299,6 +314,7 @@ void GraphicsLayer::text(double x, double y, std::string_view cp932, int colour,
 
 int GraphicsLayer::colour_at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+    if (blank_) return 0;
     std::uint32_t p = pixels()[std::ptrdiff_t(y) * stride() + x] & 0xFFFFFF;
     for (int i = 0; i < 16; ++i)
         if (pack(graphics_palette[i]) == p) return i;
@@ -306,6 +322,7 @@ int GraphicsLayer::colour_at(int x, int y) const {
 }
 
 const std::uint32_t* GraphicsLayer::pixels() const {
+    if (blank_) return nullptr;
     cairo_surface_flush(surface_);
     return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
 }
@@ -314,6 +331,6 @@ std::uint32_t* GraphicsLayer::mutable_pixels() {
     return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));
 }
 
-int GraphicsLayer::stride() const { return cairo_image_surface_get_stride(surface_) / 4; }
+int GraphicsLayer::stride() const { return surface_ ? cairo_image_surface_get_stride(surface_) / 4 : width; }
 
 }  // namespace platform

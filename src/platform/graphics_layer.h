@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/prefaulted.h"
+
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
 
@@ -55,7 +57,9 @@ public:
 
     // Palette number of a pixel, or -1 off the layer.
     int colour_at(int x, int y) const;
-    // 0x00RRGGBB pixels, `stride()` pixels per row.
+    // True while nothing has been drawn since the last clear: every pixel is colour 0.
+    bool blank() const { return blank_; }
+    // 0x00RRGGBB pixels, `stride()` pixels per row; null while blank.
     const std::uint32_t* pixels() const;
     int stride() const;
 
@@ -69,15 +73,18 @@ public:
 private:
     void stroke_with(int colour, int dash, double dash_offset = 0);
     void huge_arc(double cx, double cy, double rx, double ry, double from, double to, int colour);
+    cairo_t* canvas();  // made at the first drawing
     std::uint32_t* mutable_pixels();
     void record(GraphicsOp&& op) {
         if (logging_) log_.push_back(std::move(op));
     }
 
+    std::vector<std::uint32_t, PrefaultedAllocator<std::uint32_t>> buffer_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::vector<GraphicsOp> log_;
     bool logging_ = true;
+    bool blank_ = true;
 };
 
 }  // namespace platform

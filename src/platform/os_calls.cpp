@@ -1,6 +1,7 @@
 #include "platform/os_calls.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,26 +13,67 @@ namespace platform {
 
 namespace {
 
+// The print system is loaded when first asked for: its library and the dozen it pulls
+// in (TLS, Kerberos, service discovery) would add a quarter to the program's start-up.
+struct CupsLibrary {
+    decltype(&cupsGetDests2) get_dests = nullptr;
+    decltype(&cupsFreeDests) free_dests = nullptr;
+    decltype(&cupsAddOption) add_option = nullptr;
+    decltype(&cupsFreeOptions) free_options = nullptr;
+    decltype(&cupsPrintFile2) print_file = nullptr;
+    decltype(&cupsLastErrorString) last_error = nullptr;
+};
+
+template <class F>
+bool find(void* library, const char* name, F& f) {
+    f = reinterpret_cast<F>(dlsym(library, name));
+    return f != nullptr;
+}
+
+const CupsLibrary* cups() {
+    static const CupsLibrary* loaded = [] () -> const CupsLibrary* {
+        void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!library) return nullptr;
+        static CupsLibrary c;
+        if (find(library, "cupsGetDests2", c.get_dests) && find(library, "cupsFreeDests", c.free_dests) &&
+            find(library, "cupsAddOption", c.add_option) && find(library, "cupsFreeOptions", c.free_options) &&
+            find(library, "cupsPrintFile2", c.print_file) && find(library, "cupsLastErrorString", c.last_error))
+            return &c;
+        return nullptr;
+    }();
+    return loaded;
+}
+
+// Without the print system there are no printers, as with no print server.
 std::vector<PrintQueue> cups_queues() {
+    const CupsLibrary* lib = cups();
+    if (!lib) return {};
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    const int count = lib->get_dests(CUPS_HTTP_DEFAULT, &dests);
     std::vector<PrintQueue> queues;
     for (int i = 0; i < count; ++i) queues.push_back({dests[i].name, dests[i].is_default != 0});
-    cupsFreeDests(count, dests);
+    lib->free_dests(count, dests);
     return queues;
 }
 
 Submission cups_submit(const std::string& queue, const std::string& file, const std::string& title,
                        const std::vector<std::pair<std::string, std::string>>& options) {
+    Submission s;
+    const CupsLibrary* lib = cups();
+    if (!lib) {
+        // UTF-8, as the print system's own reasons are.
+        const std::u8string why = u8"印刷システム（libcups.so.2）を読み込めません";
+        s.refusal.assign(why.begin(), why.end());
+        return s;
+    }
     cups_option_t* cups_options = nullptr;
     int n = 0;
-    for (const auto& [name, value] : options) n = cupsAddOption(name.c_str(), value.c_str(), n, &cups_options);
-    Submission s;
-    s.job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.c_str(), file.c_str(), title.c_str(), n, cups_options);
-    cupsFreeOptions(n, cups_options);
+    for (const auto& [name, value] : options) n = lib->add_option(name.c_str(), value.c_str(), n, &cups_options);
+    s.job = lib->print_file(CUPS_HTTP_DEFAULT, queue.c_str(), file.c_str(), title.c_str(), n, cups_options);
+    lib->free_options(n, cups_options);
     if (s.job <= 0) {
         s.job = 0;
-        const char* why = cupsLastErrorString();
+        const char* why = lib->last_error();
         s.refusal = why && *why ? why : "refused";
     }
     return s;

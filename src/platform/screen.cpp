@@ -108,11 +108,9 @@ std::string Screen::poll_key() {
 }
 
 void Screen::grow_window() {
-    // The window passes through every size; only the last is painted, since painting
-    // each step would make the start visibly slower (about 20 ms a step).
-    for (WindowSize s : window_growth_steps()) backend_->resize(s);
-    unshown_ = true;
-    refresh();
+    // The window passes through every size unpainted: painting each step would make the
+    // start visibly slower (about 20 ms a step), and the first screen paints the last.
+    for (WindowSize s : window_growth_steps()) resize_window(s);
 }
 
 void Screen::save_png(const std::filesystem::path& file) {

@@ -73,6 +73,11 @@ public:
     }
     void set_mouse_pointer(int kind) { backend_->set_pointer(kind); }  // 0 arrow, 2 wait
     void grow_window();
+    // A new window size; the window shows the image anew at the next refresh.
+    void resize_window(WindowSize size) {
+        backend_->resize(size);
+        unshown_ = true;
+    }
     WindowSize window_size() const { return backend_->size(); }
     // Shows the current image now (polling does it too).
     void refresh();

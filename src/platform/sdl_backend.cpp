@@ -10,6 +10,7 @@
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
+#include "platform/prefaulted.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -99,21 +100,18 @@ bool type_text(std::string_view utf8, Keyboard& keyboard) {
 SdlBackend::SdlBackend() {
     // The input method shows its own composition window; only finished text reaches us.
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    // A plain blit of one 1028 x 768 image needs no GPU; setting up OpenGL (llvmpipe
-    // without one) would cost a quarter of a second at every start.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The frame is copied straight into the window's own pixels: no renderer, no GPU
+    // (setting up OpenGL, llvmpipe without one, would cost a quarter of a second), and
+    // nothing sized at each growth step, since SDL makes the pixels only when asked.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     need_a_display();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("ウィンドウを開けません（" + std::string(SDL_GetError()) + "）。" + how_to_start);
-    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height, 0);
+    // Hidden until it has the size it first shows (the first growth step, or the whole
+    // window): mapping it full size only to shrink it would flash and cost a repaint.
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height,
+                               SDL_WINDOW_HIDDEN);
     if (!window_) fail("ウィンドウを開けません（" + std::string(SDL_GetError()) + "）。" + how_to_start);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) sdl_fail("ウィンドウに描けません");
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Frame::width,
-                                 Frame::height);
-    if (!texture_) sdl_fail("ウィンドウに描けません");
     SDL_StartTextInput();
 }
 
@@ -121,22 +119,23 @@ SdlBackend::~SdlBackend() {
     if (audio_) SDL_CloseAudioDevice(audio_);
     SDL_StopTextInput();
     if (cursor_) SDL_FreeCursor(cursor_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | (audio_tried_ ? SDL_INIT_AUDIO : 0));
 }
 
-void SdlBackend::present() {
-    SDL_Rect part{0, 0, size_.width, size_.height};
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, &part, &part);
-    SDL_RenderPresent(renderer_);
-}
-
 void SdlBackend::show(const Frame& frame) {
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), Frame::width * 4);
-    present();
+    appear();
+    SDL_Surface* pixels = SDL_GetWindowSurface(window_);  // made anew after a resize
+    if (!pixels) sdl_fail("ウィンドウに描けません");
+    if (!pixels_mapped_) {
+        prefault(pixels->pixels, std::size_t(pixels->pitch) * pixels->h);
+        pixels_mapped_ = true;
+    }
+    const int w = std::min(pixels->w, Frame::width), h = std::min(pixels->h, Frame::height);
+    if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, frame.pixels.data(), Frame::width * 4,
+                          pixels->format->format, pixels->pixels, pixels->pitch) != 0)
+        sdl_fail("ウィンドウに描けません");
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlBackend::handle(const void* raw, Keyboard& keyboard) {
@@ -145,7 +144,9 @@ void SdlBackend::handle(const void* raw, Keyboard& keyboard) {
         case SDL_QUIT: throw WindowClosed();
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw WindowClosed();
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) present();
+            // The pixels SDL keeps are shown again; after a resize they are gone, and the
+            // screen shows its frame anew (Screen::resize_window).
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_UpdateWindowSurface(window_);
             break;
         case SDL_KEYDOWN: {
             Key key;
@@ -212,9 +213,17 @@ void SdlBackend::set_pointer(int kind) {
     SDL_PumpEvents();
 }
 
+void SdlBackend::appear() {
+    if (shown_) return;
+    SDL_ShowWindow(window_);
+    shown_ = true;
+}
+
 void SdlBackend::resize(WindowSize size) {
     size_ = size;
+    pixels_mapped_ = false;
     SDL_SetWindowSize(window_, size.width, size.height);
+    appear();
     SDL_PumpEvents();
 }
 

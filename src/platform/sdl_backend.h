@@ -6,8 +6,6 @@
 #include "platform/backend.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Cursor;
 
 namespace platform {
@@ -30,16 +28,16 @@ public:
     WindowSize size() const override { return size_; }
 
 private:
-    void present();
     void handle(const void* event, Keyboard& keyboard);
+    void appear();
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     SDL_Cursor* cursor_ = nullptr;
     std::uint32_t audio_ = 0;
     bool audio_tried_ = false;
     bool idle_ = false;
+    bool shown_ = false;
+    bool pixels_mapped_ = false;  // the window's pixels since the last resize
     WindowSize size_{1028, 768};
 };
 

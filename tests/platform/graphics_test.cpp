@@ -238,6 +238,27 @@ TEST(Graphics, BadArgumentsFail) {
     EXPECT_NO_THROW(g.line(-5000, -5000, 5000, 5000, 1));  // off the layer is fine
 }
 
+// Nothing drawn is colour 0 everywhere, before the first drawing and after a clear; the
+// window's image shows it so.
+TEST(Graphics, ClearedLayerIsColourZeroAndComposesSo) {
+    use_headless();
+    Screen& s = screen();
+    EXPECT_TRUE(s.graphics().blank());
+    EXPECT_EQ(s.graphics().colour_at(500, 400), 0);
+    EXPECT_EQ(s.pixel(500, 400), graphics_palette[0]);
+    s.filled_box(490, 390, 510, 410, 12);
+    EXPECT_FALSE(s.graphics().blank());
+    EXPECT_EQ(s.pixel(500, 400), graphics_palette[12]);
+    s.cls();
+    EXPECT_TRUE(s.graphics().blank());
+    EXPECT_EQ(s.graphics().colour_at(500, 400), 0);
+    EXPECT_EQ(s.pixel(500, 400), graphics_palette[0]);
+    s.line(0, 0, 1027, 0, 9);  // drawn again on the cleared pixels
+    EXPECT_EQ(s.graphics().colour_at(500, 400), 0);
+    EXPECT_EQ(s.graphics().colour_at(500, 0), 9);
+    EXPECT_EQ(s.pixel(500, 400), graphics_palette[0]);
+}
+
 TEST(Graphics, OperationsAreLoggedForTests) {
     GraphicsLayer g;
     g.filled_box(38, 396, 86, 414, 13);

@@ -145,3 +145,35 @@ TEST_F(SdlBackendTest, ClosingTheWindowEndsThePolling) {
     SDL_PushEvent(&e);
     EXPECT_THROW(keys(), WindowClosed);
 }
+
+// The window stays hidden until it is given its first size, and shows each frame in its
+// own pixels at every size it passes through.
+TEST_F(SdlBackendTest, AppearsWhenSizedAndShowsTheFrame) {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 10000 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN);
+
+    Frame frame;
+    frame.pixels[10 * Frame::width + 10] = 0xFF0000;
+    frame.pixels[149 * Frame::width + 149] = 0x00FF00;
+    frame.pixels[767 * Frame::width + 1027] = 0x0000FF;
+    auto shown = [&](int x, int y) {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        Uint32 p = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+        Uint8 r, g, b;
+        SDL_GetRGB(p, s->format, &r, &g, &b);
+        return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+    };
+    for (WindowSize size : {WindowSize{150, 150}, WindowSize{1028, 768}}) {
+        backend->resize(size);
+        EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN);
+        backend->show(frame);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        EXPECT_EQ(WindowSize({w, h}), size);
+        EXPECT_EQ(shown(10, 10), 0xFF0000u);
+        EXPECT_EQ(shown(149, 149), 0x00FF00u);
+    }
+    EXPECT_EQ(shown(1027, 767), 0x0000FFu);
+}
