@@ -100,13 +100,14 @@ bool type_text(std::string_view utf8, Keyboard& keyboard) {
 SdlBackend::SdlBackend() {
     // The input method shows its own composition window; only finished text reaches us.
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    // The frame is copied straight into the window's own pixels: no renderer, no GPU
-    // (setting up OpenGL, llvmpipe without one, would cost a quarter of a second), and
-    // nothing sized at each growth step, since SDL makes the pixels only when asked.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     need_a_display();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("ウィンドウを開けません（" + std::string(SDL_GetError()) + "）。" + how_to_start);
+    // The frame is copied straight into the window's own pixels: on X11 with no renderer
+    // and no GPU (setting up OpenGL, llvmpipe without one, would cost a quarter of a
+    // second), and nothing sized at each growth step, since SDL makes the pixels only when
+    // asked. Wayland has no such pixels of its own; SDL keeps them in a texture there.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Hidden until it has the size it first shows (the first growth step, or the whole
     // window): mapping it full size only to shrink it would flash and cost a repaint.
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height,
