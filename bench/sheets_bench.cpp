@@ -9,27 +9,12 @@
 
 #include "logging/calculation_sheet.h"
 #include "logging/data_sheet.h"
+#include "support/logging_sample.h"
 
 namespace {
 
-logging::LOGGING_DATA_SET full_table(int points, int times) {
-    logging::LOGGING_DATA_SET ds;
-    ds.FILE_NAME = "BENCH";
-    ds.SURVEY_NAME = "地下水流動調査";
-    ds.BOREHOLE_NAME = "BH-1";
-    ds.DEPTH_POINTS = points;
-    ds.TIME_COUNT = ds.TIME_CAPTION_COUNT = times;
-    ds.REPORT_DAYS = 10;
-    for (int k = 1; k <= times; ++k) ds.TIME_CAPTIONS[k] = std::to_string(10 * k);
-    for (int d = 1; d <= 10; ++d) ds.REPORT_DATES[d] = "8/" + std::to_string(d);
-    for (int i = 1; i <= points; ++i) {
-        ds.DEPTHS[i] = 0.25f * static_cast<float>(i);
-        ds.BG_VALUES[i] = 40.3f;
-        for (int k = 0; k <= times; ++k) ds.READINGS[i][k] = 10.7f + 3.1f * static_cast<float>(k);
-        ds.FLOWS[i] = 12.3f * static_cast<float>(i % 17);
-        ds.PERMEABILITIES[i] = 1.7e-5f * static_cast<float>(i % 9);
-    }
-    return ds;
+logging::LOGGING_DATA_SET full_table(int points) {
+    return testing_support::logging_sample({.times = 7, .points = points, .pitch = 0.25f, .drilled_length = 160});
 }
 
 struct Folder {
@@ -42,7 +27,7 @@ struct Folder {
 };
 
 void BM_DataSheet(benchmark::State& state) {
-    const auto ds = full_table(static_cast<int>(state.range(0)), 7);
+    const auto ds = full_table(static_cast<int>(state.range(0)));
     Folder folder;
     for (auto _ : state) logging::K_PRNOUT(folder.path, ds);
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -50,7 +35,7 @@ void BM_DataSheet(benchmark::State& state) {
 BENCHMARK(BM_DataSheet)->Arg(600)->Unit(benchmark::kMillisecond);
 
 void BM_CalculationSheet(benchmark::State& state) {
-    const auto ds = full_table(static_cast<int>(state.range(0)), 7);
+    const auto ds = full_table(static_cast<int>(state.range(0)));
     Folder folder;
     for (auto _ : state) logging::K_PRNOT2(folder.path, ds);
     state.SetItemsProcessed(state.iterations() * state.range(0));

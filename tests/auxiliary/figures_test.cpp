@@ -112,7 +112,9 @@ TEST(Polyline, WhichSegmentsAreWritten) {
         XYDATA("S.FIG", 1, "0", c.x, c.y, c.n, c.x_min, c.x_max, c.y_min, c.y_max);
         const std::string bytes = read_bytes("S.FIG");
         EXPECT_EQ(c.lines == 0 ? bytes : "", "");
-        if (c.lines) EXPECT_EQ(crlf_lines(bytes).size(), c.lines);
+        if (c.lines) {
+            EXPECT_EQ(crlf_lines(bytes).size(), c.lines);
+        }
     }
     EXPECT_ANY_THROW(XYDATA("S.FIG", 1, "\\", {0, 0, 1}, {0, 0, 1}, 2, 0, 1, 0, 1));
     EXPECT_ANY_THROW(XYDATA("S.FIG", 1, "0", {0, 0}, {0, 0}, 2, 0, 1, 0, 1));

@@ -278,7 +278,9 @@ TEST_F(SectionTest, SearchesTheIdentifierFields) {
         int found = -1;
         c.search("", c.name, file, found);
         EXPECT_EQ(found, c.found);
-        if (c.found) EXPECT_EQ(file, c.file);
+        if (c.found) {
+            EXPECT_EQ(file, c.file);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 #include "platform/number_text.h"
 #include "screen_fixture.h"
+#include "support/test_support.h"
 
 using namespace logging;
 using logging_testing::InputScreenTest;
@@ -269,7 +270,9 @@ TEST_F(HeaderScreen, DiscardQuestionAndGoingBack) {
     EXPECT_EQ(key, "ESC");
     EXPECT_EQ(ds.FILE_NAME, "NEW");
 
-    // F1 goes back only with values that pass; F11 goes on as Esc does.
+    // F1 goes back only with values that pass; F11 goes on as Esc does, leaving its hard
+    // copy in a scratch folder.
+    testing_support::ScratchFolder scratch;
     for (const char* ending : {"{F1}", "{F11}"}) {
         SCOPED_TRACE(ending);
         keys(std::string("{HOME}OTHER") + ending);

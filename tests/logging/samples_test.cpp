@@ -122,10 +122,12 @@ TEST_F(SamplesTest, ImportFileHasTheFieldLoggersLayout) {
     for (int r = 1; r <= R; ++r)
         for (int c = 1; c <= N; ++c) {
             const std::string v = value(r, c);
-            if (r <= 5 && c > REPORT_DAYS) EXPECT_EQ(v, "--");
-            else if (r > 1)  // numbers with two decimals, the water temperature with one
+            if (r <= 5 && c > REPORT_DAYS) {
+                EXPECT_EQ(v, "--");
+            } else if (r > 1) {  // numbers with two decimals, the water temperature with one
                 EXPECT_EQ(v, platform::trim(platform::picture(r == 11 ? "####.#" : "####.##", platform::val_single(v))))
                     << r << " " << c;
+            }
         }
     EXPECT_EQ(value(1, 2), "7/15");
     EXPECT_EQ(value(4, 2), "999.00");

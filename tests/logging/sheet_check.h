@@ -96,7 +96,9 @@ inline void expect_pages_of_95_lines(const std::vector<std::string>& lines, cons
     int seen = 0;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         if (lines[n].rfind(heading, 0) != 0) continue;
-        if (seen++ > 0) EXPECT_EQ(n % 95, 0u) << "column header repeated at line " << n + 1;
+        if (seen++ > 0) {
+            EXPECT_EQ(n % 95, 0u) << "column header repeated at line " << n + 1;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/failure.h"
 #include "platform/number_text.h"
 #include "support/screen_support.h"
+#include "support/test_support.h"
 #include "toolkit/form_controllers.h"
 
 using namespace toolkit;
@@ -37,6 +38,7 @@ TEST(FormScreen, DiscardQuestionActsOnlyOnYesOrNo) {
         {"ab{F2}x1{ESC}N{F11}", true, "F11", 2},  // other keys are ignored
         {"ab{F2}nc{ESC}", true, "ESC", 2},
     };
+    testing_support::ScratchFolder scratch;  // where F11 keeps its hard copy
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         auto& backend = fresh_screen(c.keys);
