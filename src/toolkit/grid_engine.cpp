@@ -339,6 +339,11 @@ void GridRun<Cell>::limit_cursor() {
 template <class Cell>
 void GridRun<Cell>::switch_direction() {
     auto& s = platform::screen();
+    // A direction other than 0 or 1 has run as "down": it becomes 0 and the box keeps its look.
+    if (direction_ != 0 && direction_ != 1) {
+        direction_ = 0;
+        return;
+    }
     const double x = large() ? 215 : 150, y = large() ? 469 : 396, w = large() ? 52 : 48;
     const bool down = direction_ == 0;
     const char* arrow = down ? "↓" : "→";

@@ -67,6 +67,22 @@ TEST(GridVariants, PanelGuideRowsAndRowSpan) {
     }
 }
 
+TEST(GridVariants, DirectionOtherThanZeroOrOneRunsDownUntilF3) {
+    // RET moves down, then F3 makes it 0 (right) without painting the F3 box again.
+    Table t;
+    t.direction = 2;
+    t.first = 1;
+    fresh_screen("{ENTER}{F3}{ENTER}X{ESC}");
+    INP_COLUM006(t.direction, 5, 3, t.first, 2, t.visible, 3, 7, t.flags, "T", "g1", "g2", "g3", "g4", t.headers,
+                 t.formats, t.cells, t.captions, t.key);
+    EXPECT_EQ(t.direction, 0);
+    EXPECT_EQ(t.captions[3], "Inp↓");
+    EXPECT_EQ(t.cells[2][2], "2.2X");
+    int f3_boxes = 0;
+    for (const auto& l : graphics_log()) f3_boxes += l.starts_with("filled_box 150,396 198,414");
+    EXPECT_EQ(f3_boxes, 1);  // the key bar's own
+}
+
 class BatchLists : public ::testing::Test {
 protected:
     ScratchFolder scratch;
