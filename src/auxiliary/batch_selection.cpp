@@ -52,12 +52,12 @@ std::string keyboard_line(const std::string& prompt) {
         const std::string k = toolkit::wait_raw_key();
         if (k == "\r") break;
         if (k == "\b") {
-            if (!typed.empty()) typed.pop_back();
+            if (!typed.empty()) typed = platform::left_whole(typed, typed.size() - 1);
         } else if (static_cast<unsigned char>(k[0]) >= 0x20 && k[0] != 0x7F) {
             typed += k;
         }
         s.locate(column, row, false);
-        s.print(typed + " ", false);
+        s.print(typed + "  ", false);  // two blanks: a double-byte character may have gone
     }
     s.print("", true);
     return typed;

@@ -15,7 +15,7 @@ namespace auxiliary {
 void FSELECT_ALL(const std::string& folder, const std::string& title, const std::string& extension, int& count,
                  std::vector<std::string>& marked_names, std::string& result);
 
-// A line typed after a prompt on the screen, ended with Enter; Backspace takes back a byte.
+// A line typed after a prompt on the screen, ended with Enter; Backspace takes back a character.
 std::string keyboard_line(const std::string& prompt);
 
 }  // namespace auxiliary

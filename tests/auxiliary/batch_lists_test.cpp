@@ -186,6 +186,7 @@ TEST_F(BatchLists, SelectionMarksFiles) {
         {"Y{DOWN}y{DOWN}YY{DOWN}n{DOWN}{DOWN}Y{F1}", {""}, "F1", 2, {"", "four", "one"}},
         {"y{F2}n{ENTER}{ESC}", {""}, "ESC", 1, {"", "four"}},
         {"y{F2}Y{ENTER}", {"", "x"}, "F2", -1, {"", "x"}},
+        {"y{F2}表{BS}y{ENTER}", {"", "x"}, "F2", -1, {"", "x"}},  // Backspace takes back 表 whole
         {"{F10}{ESC}", {"", "four"}, "ESC", 1, {"", "one"}},
     };
     for (const auto& c : cases) {
