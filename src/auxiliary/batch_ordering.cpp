@@ -27,7 +27,8 @@ std::string entry(const std::vector<std::string>& a, int i) {
 void D_PRNSORT(std::vector<float>& order_numbers, std::vector<std::string>& names, int n) {
     if (n < 2) return;
     const auto top = static_cast<std::size_t>(n);
-    if (order_numbers.size() <= top || names.size() <= top) platform::fail("batch order: fewer entries than " + std::to_string(n));
+    if (order_numbers.size() <= top || names.size() <= top)
+        platform::fail("並べ替える項目の数が配列を越えています: " + std::to_string(n));
     for (bool swapped = true; swapped;) {
         swapped = false;
         for (std::size_t i = 1; i < top; ++i) {

@@ -27,8 +27,8 @@ std::vector<std::string> captions(bool with_f3) {
 
 void check_count(const toolkit::FORM_ITEMS& form, int most, const char* name) {
     if (form.count() < 1 || form.count() > most)
-        platform::fail(std::string(name) + ": " + std::to_string(form.count()) + " items, 1 to " +
-                       std::to_string(most) + " fit");
+        platform::fail(std::string(name) + ": 項目数 " + std::to_string(form.count()) + " は 1～" +
+                       std::to_string(most) + " の範囲外です");
 }
 
 void place(toolkit::FORM_ITEMS& form, int k, int label_column, int label_row, int field_column, int field_row) {

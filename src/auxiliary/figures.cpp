@@ -202,9 +202,9 @@ void draw_fitted_graph(float x_min, float x_max, float y_min, float y_max) {
 
 void XYDATA(const std::string& path, int colour, const std::string& line_style, const std::vector<float>& x,
             const std::vector<float>& y, int n, float x_min, float x_max, float y_min, float y_max) {
-    if (line_style.find('\\') != std::string::npos) platform::fail("figure line style holds \"\\\": " + line_style);
+    if (line_style.find('\\') != std::string::npos) platform::fail("図の線種に \"\\\" は使えません: " + line_style);
     if (n > 0 && (x.size() <= static_cast<std::size_t>(n) || y.size() <= static_cast<std::size_t>(n)))
-        platform::fail("figure polyline: fewer points than " + std::to_string(n));
+        platform::fail("図に書く点の数が配列を越えています: " + std::to_string(n));
     const GraphBox b = graph_box();
     const float k = fitted_scale(b, x_min, x_max, y_min, y_max);
     platform::open_file(polyline_file_number, path, platform::FileMode::output);
