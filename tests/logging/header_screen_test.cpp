@@ -284,3 +284,27 @@ TEST_F(HeaderScreen, DiscardQuestionAndGoingBack) {
         EXPECT_EQ(back.DEPTH_PITCH, 0.5f);
     }
 }
+
+TEST_F(HeaderScreen, TheFormAsItIsDrawn) {
+    keys("");
+    LOGGING_DATA_SET ds = valid();
+    std::string key;
+    run_until_keys_end([&] { TAVRIN_INPUT1(folder, ds, key); });
+    using testing_support::cells;
+    using testing_support::colour_at;
+    expect_title("Ｖｅｌｍｏ / 地下水検層＋試錐日報 / 入力形式の選択");
+    // Labels from their cells in colour 6, fields 16 columns right; item 1 is being edited.
+    EXPECT_EQ(cells(4, 2, 12), "☆ファイル名");
+    EXPECT_EQ(colour_at(4, 2), 15);
+    EXPECT_EQ(cells(39, 2, 18), "  ボーリング孔名［");
+    EXPECT_EQ(colour_at(41, 2), 6);
+    EXPECT_EQ(cells(4, 8, 29), "  堀進長        ［   20.00 ］");
+    EXPECT_EQ(colour_at(6, 8), 6);
+    EXPECT_EQ(cells(4, 16, 74), "  流量計算方法  ［  1:検層時間考慮   2: t0-t1 & t1-t2   3: t0-t1 & t0-t2］");
+    EXPECT_EQ(colour_at(40, 16), 15);  // the chosen method
+    EXPECT_EQ(colour_at(39, 16), 7);
+    // Item 1's help lines from column 19 of rows 18 to 20.
+    EXPECT_EQ(cells(19, 18, 42), "　ファイル名を 入力 ／ 修正 してください。");
+    EXPECT_EQ(cells(19, 19, 61), std::string(61, ' '));
+    EXPECT_EQ(cells(19, 20, 19), "  DRIVE << DATA1 >>");
+}

@@ -121,3 +121,21 @@ TEST_F(ReportScreen, DiscardQuestionAndSkipping) {
     TAVRIN_INPUT4("", none, key);
     EXPECT_EQ(key, "ESC");
 }
+
+TEST_F(ReportScreen, TheGridAsItIsDrawn) {
+    keys("");
+    LOGGING_DATA_SET ds = report(6);
+    set_row(ds, 2, "7/3", 12.5f, 1, 999, 2.5f);
+    std::string key;
+    run_until_keys_end([&] { TAVRIN_INPUT4("", ds, key); });
+    using testing_support::cells;
+    expect_title("Ｖｅｌｍｏ／試錐日報デ－タ 入力 (単位：ｍ)");
+    // Left column 6, top row 3: " NO." at column 7, the headers one column into their cells.
+    EXPECT_EQ(cells(7, 3, 69), " NO.   月   日  ﾎﾞｰﾘﾝｸﾞ深度 ｹｰｼﾝｸﾞ 深度 当日作業後水位 翌日作業前水位");
+    EXPECT_EQ(testing_support::colour_at(14, 3), 6);
+    EXPECT_EQ(cells(7, 5, 69), "   2    7    3       12.50        1.00         999.00           2.50 ");
+    // Five rows shown at a time.
+    EXPECT_EQ(cells(7, 8, 4), "   5");
+    EXPECT_EQ(cells(7, 9, 4), "    ");
+    EXPECT_EQ(cells(19, 20, 41), "地下水位が無いときは「999」として下さい。");
+}

@@ -182,3 +182,21 @@ TEST_F(ResistivityScreen, DiscardQuestionAndSkipping) {
         EXPECT_EQ(key, "ESC");
     }
 }
+
+TEST_F(ResistivityScreen, TheGridAsItIsDrawn) {
+    keys("");
+    LOGGING_DATA_SET ds = table(12, 2, 1, 6.5f, 0.5f);
+    std::string key;
+    run_until_keys_end([&] { TAVRIN_INPUT3("", ds, key); });
+    using testing_support::cells;
+    expect_title("Ｖｅｌｍｏ／地下水検層 比抵抗値 入力 (単位：ｋΩ)");
+    // Left column 1, top row 3: " NO." at column 2, the headers one column into their cells.
+    EXPECT_EQ(cells(2, 3, 43), " NO.   深度     ＢＧ    0 分   5分     10分");
+    EXPECT_EQ(testing_support::colour_at(9, 3), 6);
+    EXPECT_EQ(cells(2, 5, 14), "   2     1.50 ");
+    // Ten rows shown at a time, computed depths going down.
+    EXPECT_EQ(cells(2, 13, 14), "  10     5.50 ");
+    EXPECT_EQ(cells(2, 14, 14), std::string(14, ' '));
+    EXPECT_EQ(cells(19, 18, 33), "･ＢＧは　バックグラウンド値です。");
+    EXPECT_EQ(cells(19, 20, 59), "･深度は GL-ｍ単位 です。データ「 0 以下」は受け付けません。");
+}

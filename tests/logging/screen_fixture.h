@@ -25,6 +25,15 @@ protected:
         return all;
     }
     static bool shows(const std::string& text) { return screen_text().find(text) != std::string::npos; }
+    // The title line of a form or grid in the small screen area: row 1 from column 15,
+    // the brackets in colour 4, the title in 7.
+    static void expect_title(const std::string& title) {
+        const std::string line = "【 " + title + " 】";
+        EXPECT_EQ(testing_support::cells(15, 1, static_cast<int>(line.size())), line);
+        EXPECT_EQ(testing_support::colour_at(15, 1), 4);
+        EXPECT_EQ(testing_support::colour_at(18, 1), 7);
+        EXPECT_EQ(testing_support::colour_at(static_cast<int>(15 + line.size() - 1), 1), 4);
+    }
 
     // Runs a screen until its script is used up; the screen is then left as the user sees it.
     template <class Screen>

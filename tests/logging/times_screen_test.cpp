@@ -106,3 +106,21 @@ TEST_F(TimesScreen, GoingBackDiscardingAndNoTimes) {
     TAVRIN_INPUT2("", none, key);
     EXPECT_EQ(key, "ESC");
 }
+
+TEST_F(TimesScreen, TheFormAsItIsDrawn) {
+    keys("");
+    LOGGING_DATA_SET ds = with_times(2);
+    ds.TIME_CAPTIONS[1] = "5";
+    ds.TIME_CAPTIONS[2] = "15";
+    std::string key;
+    run_until_keys_end([&] { TAVRIN_INPUT2("", ds, key); });
+    using testing_support::cells;
+    expect_title("  Ｖｅｌｍｏ / 地下水検層（検層時間）/ 入力形式の選択　");
+    EXPECT_EQ(cells(19, 3, 20), "☆(1) 検層時間（分）");
+    EXPECT_EQ(cells(19, 4, 38), "  (2) 検層時間（分）［           15 ］");
+    EXPECT_EQ(testing_support::colour_at(21, 4), 6);
+    EXPECT_EQ(cells(19, 5, 38), std::string(38, ' '));
+    // Four help lines from column 19 of rows 17 to 20.
+    EXPECT_EQ(cells(19, 17, 46), "　検層時間（分）を 入力 ／ 修正 してください。");
+    EXPECT_EQ(cells(19, 20, 50), "        ・番号が大きい方に大きい数値を入力のこと。");
+}
