@@ -74,7 +74,7 @@ bool pick_data_folder(std::string& folder) {
             folder = chosen;
             return true;
         }
-        show_message("フォルダーを指定してください");
+        toolkit::ask_for_a_folder();
     }
 }
 

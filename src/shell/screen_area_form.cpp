@@ -28,6 +28,7 @@ void FOCOVERSIZE() {
     s.cls();
     int area = 1;
     common::FONT_COVER_AREA = read_font_cover_area(area) ? area : 1;
+    apply_font_cover_area();  // the form itself draws in the area just read
     toolkit::FORM_ITEMS form;
     form.add_choice("フォントカバー領域", "小領域　$ 大領域  $", common::FONT_COVER_AREA, 3, 4, 27, 4);
     std::string key;
@@ -40,10 +41,7 @@ void FOCOVERSIZE() {
                               toolkit::page_captions(), k);
         },
         key);
-    if (!kept) {
-        apply_font_cover_area();
-        return;
-    }
+    if (!kept) return;
     change_font_cover_area(form.choices[1] == 2 ? 2 : 1);
     s.cls();
 }

@@ -90,15 +90,20 @@ void FOLDAR_IO(const std::string& title, const std::string&, std::string& listed
             chosen_folder.clear();
             return;
         }
-        s.cls();
-        s.color(3);
-        s.print("");
-        s.print("");
-        s.print("フォルダーを指定してください", false);
-        s.color(2);
-        s.print("[Hit Enter key]");
-        STOPKEY();
+        ask_for_a_folder();
     }
+}
+
+void ask_for_a_folder() {
+    auto& s = platform::screen();
+    s.cls();
+    s.color(3);
+    s.print("");
+    s.print("");
+    s.print("フォルダーを指定してください", false);
+    s.color(2);
+    s.print("[Hit Enter key]");
+    STOPKEY();
 }
 
 void FOLDER_INP(const std::string& folder, std::vector<std::string>& names, int& count) {

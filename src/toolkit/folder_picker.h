@@ -19,6 +19,9 @@ inline const std::string DELETE_FOLDER_TITLE = "削除フォルダの選択";
 void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& listed_folder,
                std::string& chosen_folder);
 
+// The picker's message for a row without a folder; waits for a key.
+void ask_for_a_folder();
+
 // The names without "." in `folder` (ending in PATH_SEP), at indices 1..count.
 // Entries after count keep what they held; the array grows when it is too short.
 void FOLDER_INP(const std::string& folder, std::vector<std::string>& names, int& count);

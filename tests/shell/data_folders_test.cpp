@@ -137,6 +137,9 @@ TEST_F(ScreenAreaForm, ShowsItsTextsAndTheStoredChoice) {
     EXPECT_NE(text.find(" 大きい場合　領域を”大領域”にして下さい。"), std::string::npos);
     EXPECT_NE(text.find("大領域"), std::string::npos);
     EXPECT_EQ(common::FONT_COVER_AREA, 2);
+    // The area read from the file lays the form out: large cells, title from column 8.
+    EXPECT_EQ(platform::screen().cell_size().width, 10);
+    EXPECT_EQ(testing_support::cells(8, 1, 2), "【");
 }
 
 TEST_F(ScreenAreaForm, DiscardKeepsSettingAndFile) {

@@ -71,6 +71,18 @@ TEST_F(StartUp, FirstStartWithFoldersPicksOne) {
     EXPECT_FALSE(fs::exists("DATA3"));
 }
 
+TEST_F(StartUp, AFileTakenForAFolderIsAskedForAgainAsAnEmptyRowIs) {
+    fs::create_directory("DATA1");
+    write_bytes("README", "x");  // no dot: the picker lists it as a folder
+    keys("{DOWN}{ENTER}");
+    std::string folder;
+    EXPECT_THROW(pick_data_folder(folder), std::exception);  // waits on the message
+    EXPECT_EQ(testing_support::cells(0, 2, 43), "フォルダーを指定してください[Hit Enter key]");
+    EXPECT_EQ(testing_support::colour_at(0, 2), 3);
+    EXPECT_EQ(testing_support::colour_at(28, 2), 2);
+    EXPECT_EQ(folder, "");
+}
+
 TEST_F(StartUp, FoldersThatCannotHoldDataLeadToTheCreationForm) {
     fs::create_directory("a:b");        // listed by the picker, refused as a data folder
     fs::create_directory_symlink("/tmp", "LINK");
