@@ -8,7 +8,7 @@
 #include "platform/text_file.h"
 #include "toolkit/field_splitter.h"
 #include "toolkit/file_lookup.h"
-#include "toolkit/key_decoder.h"
+#include "toolkit/key_wait.h"
 #include "toolkit/screen_frames.h"
 #include "toolkit/table_selector.h"
 
@@ -101,7 +101,7 @@ void no_file_screen(const std::string& folder, const std::string& hit_text) {
     show_line(10, 4, {{7, "["}, {2, folder}, {7, "] です。"}});
     show_line(10, 6, {{7, "ファイルがありません。"}});
     show_line(10, 8, {{7, "新規作成してください。"}, {2, hit_text}});
-    wait_raw_key();
+    STOPKEY();  // one whole key: a double-byte key leaves no trail byte behind
 }
 
 void FSELECT(const std::string& title, const std::string& folder, const std::string& extension,
@@ -118,7 +118,7 @@ void FSELECT(const std::string& title, const std::string& folder, const std::str
         show_line(15, 8, {{7, "拡張子["}, {2, " " + extension}, {7, " ]　のファイルはありません。"}});
         show_line(15, 12, {{6, "ファイルを新規作成してください。"}});
         show_line(15, 14, {{2, "             < Hit Any Key!! >"}});
-        wait_raw_key();
+        STOPKEY();
         file_name.clear();
         return;
     }

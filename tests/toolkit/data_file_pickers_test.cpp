@@ -168,6 +168,12 @@ TEST_F(DataFilePickers, NoFileScreens) {
         EXPECT_EQ(cells(15, 12, 32), "ファイルを新規作成してください。");
         EXPECT_EQ(cells(15, 14, 30), "             < Hit Any Key!! >");
 
+        // Any key, a double-byte one whole: nothing of it is left for the next screen.
+        EXPECT_EQ(pick(FSELECT, "表", "a", folder), "");
+        EXPECT_EQ(platform::screen().poll_key(), "");
+        EXPECT_EQ(pick(FSELECT02, "表", "a", folder), "");
+        EXPECT_EQ(platform::screen().poll_key(), "");
+
         EXPECT_EQ(pick(FSELECT02, "{ESC}", "a", folder), "");  // any key
         EXPECT_EQ(cells(10, 2, 31), "現在選択されているフォルダーは ");
         EXPECT_EQ(cells(10, 4, 1 + folder.size() + 8), "[" + folder + "] です。");
