@@ -32,9 +32,13 @@ bool deletable_files(const std::string& folder, std::vector<std::string>& names)
         const std::string& name = e.name;
         if (name == "." || name == "..") continue;
         if (name.find('.') == std::string::npos ||
-            platform::entry_kind(folder + name) != platform::EntryKind::file || names.size() >= name_table_size) {
+            platform::entry_kind(folder + name) != platform::EntryKind::file) {
             only_files = false;
             break;
+        }
+        if (names.size() >= name_table_size) {
+            show_message("ファイルが多すぎるため削除できません");
+            return false;
         }
         names.push_back(name);
     }

@@ -176,6 +176,15 @@ TEST_F(FolderDeletion, RefusesAFolderHoldingMoreThanDottedFiles) {
     }
 }
 
+TEST_F(FolderDeletion, MoreFilesThanTheDialogListsAreSaidSoAndKept) {
+    fs::create_directory("SITE");
+    for (int i = 0; i <= 1000; ++i) write_bytes("SITE/F" + std::to_string(i) + ".TVZ", "a");
+    keys("{ENTER}");
+    EXPECT_THROW(delete_folder_dialog(), std::exception);  // waits on the message
+    EXPECT_NE(screen_text().find("ファイルが多すぎるため削除できません[Hit Enter key]"), std::string::npos);
+    EXPECT_TRUE(fs::exists("SITE/F0.TVZ"));
+}
+
 TEST_F(FolderDeletion, DeletesFilesByTheirNamesOnDisk) {
     fs::create_directory("SITE");
     write_bytes("SITE/A.TVZ", "a");
