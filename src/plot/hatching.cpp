@@ -105,6 +105,13 @@ bool finite_range(const Singles& px, const Singles& py, int n, auto position, do
     return true;
 }
 
+// Every point within the sweep's paper rectangle, 0..width by 0..height.
+bool within_paper(const Singles& px, const Singles& py, int n, float width, float height) {
+    for (int i = 1; i <= n; ++i)
+        if (!(px[i] >= 0 && px[i] <= width && py[i] >= 0 && py[i] <= height)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<HatchStroke> hatch_strokes(Singles& px, Singles& py, int n, float spacing, float angle) {
@@ -117,11 +124,13 @@ std::vector<HatchStroke> hatch_strokes(Singles& px, Singles& py, int n, float sp
     float d = spacing;
     double m = 0;
     float top = 0;  // the height at which a hatch line's sweep position is its x
+    float end = 0;  // the sweep stops short of the line through the paper's far corner
     if (!vertical) {
         const float phi = single_of(angle < 90 ? pi * static_cast<double>(angle) / 180
                                                : pi * (180.0 - angle) / 180);
         m = angle < 90 ? std::tan(phi) : -std::tan(phi);
         d = single_of(spacing / std::sin(phi));
+        end = single_of(-190.0 * S / std::tan(phi));
         if (angle > 90) top = single_of(190.0 * S);
     }
     if (!(d > 0) || !std::isfinite(d)) return out;
@@ -150,9 +159,12 @@ std::vector<HatchStroke> hatch_strokes(Singles& px, Singles& py, int n, float sp
 
     // The lattice: start - k d by repeated single-precision subtraction for k >= 2, and by
     // repeated addition from start - d the other way; a step too small to move ends it.
+    // A polygon on the paper gets the lines strictly between the sweep's two ends; only one
+    // reaching off the paper gets the lattice beyond them as well.
+    const bool on_paper = within_paper(px, py, n, start, single_of(190.0 * S));
     const float first = start - d;
     std::vector<float> upper;
-    for (float c = first; c <= hi;) {
+    for (float c = first; c <= hi && !on_paper;) {
         if (c >= lo) upper.push_back(c);
         const float up = c + d;
         if (up == c) break;
@@ -163,7 +175,7 @@ std::vector<HatchStroke> hatch_strokes(Singles& px, Singles& py, int n, float sp
         const float down = c - d;
         if (down == c) break;
         c = down;
-        if (c < lo) break;
+        if (c < lo || (on_paper && c <= end)) break;
         if (c <= hi) hatch_line(c);
     }
     return out;
@@ -197,6 +209,10 @@ void P_MHATCH(Singles& px, Singles& py, int n, float pitch, int type, float size
     close_polygon(px, py, n);
     double lo, hi;
     if (!finite_range(px, py, n, [](float x, float) { return static_cast<double>(x); }, lo, hi)) return;
+    // A polygon on the paper gets the columns short of 280 x PAPER_SCALE only.
+    const float S = PAPER_SCALE;
+    if (within_paper(px, py, n, single_of(290.0 * S), single_of(190.0 * S)))
+        hi = std::min(hi, std::nextafter(static_cast<double>(single_of(280.0 * S)), -INFINITY));
     int counted = 0;
     // Columns lie on the whole multiples of p, exact in single precision as the repeated
     // additions 0, p, 2p, ... are; rows start at 2p or 3p, as they always did.

@@ -1,7 +1,8 @@
 // Polygon hatching: parallel lines or a staggered grid of marks over a closed polygon,
 // drawn only through P_LINE and P_MARK. Millimetres, y up. A polygon is points 1..n of two
-// arrays; index n + 1 receives a copy of point 1. Fills follow the even-odd rule, and the
-// sweep covers the whole polygon on the lattice of positions that starts at 290 x PAPER_SCALE.
+// arrays; index n + 1 receives a copy of point 1. Fills follow the even-odd rule on the
+// lattice of positions that starts at 290 x PAPER_SCALE; a polygon on the paper gets the lines
+// strictly inside the sweep, one reaching off the paper the lattice over its whole extent.
 #pragma once
 
 #include <vector>

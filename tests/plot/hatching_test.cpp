@@ -191,6 +191,35 @@ TEST_F(Hatching, VerticalLinesLieOnTheSpacingLatticeFromTheSweepStart) {
     EXPECT_EQ(hatch_strokes(wide.x, wide.y, wide.n(), 10, 90).front().x1, 270);
 }
 
+// A polygon on the paper gets no line at either end of the sweep: none at start - d (nor at
+// start), none at or beyond the line through the far corner.
+TEST_F(Hatching, APolygonOnThePaperGetsNoLineAtEitherEndOfTheSweep) {
+    Polygon right{{265, 5}, {289, 5}, {289, 100}, {265, 100}};
+    EXPECT_EQ(hatch_strokes(right.x, right.y, right.n(), 10, 90), (std::vector<HatchStroke>{{270, 5, 270, 100}}))
+        << "nothing at x = 280";
+    Polygon left{{0, 5}, {25, 5}, {25, 50}, {0, 50}};
+    EXPECT_EQ(hatch_strokes(left.x, left.y, left.n(), 10, 90),
+              (std::vector<HatchStroke>{{20, 5, 20, 50}, {10, 5, 10, 50}}))
+        << "nothing along the edge at x = 0";
+    struct Case {
+        const char* name;
+        Polygon polygon;
+        float spacing, angle;
+    };
+    const Case corners[] = {
+        {"lower right 45", {{288, 0}, {290, 0}, {290, 1}, {288, 1}}, 1, 45},
+        {"lower right 20", {{287, 0}, {290, 0}, {290, 1.2f}, {287, 1.2f}}, 0.5f, 20},
+        {"upper right 160", {{287, 188.8f}, {290, 188.8f}, {290, 190}, {287, 190}}, 0.5f, 160},
+    };
+    for (const Case& c : corners) {
+        SCOPED_TRACE(c.name);
+        Polygon p = c.polygon;
+        const auto expected = probe_strokes(p.x, p.y, p.n(), c.spacing, c.angle);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(hatch_strokes(p.x, p.y, p.n(), c.spacing, c.angle), expected);
+    }
+}
+
 TEST_F(Hatching, NeighbouringLinesLieOneSpacingApart) {
     for (float angle : {20.f, 45.f, 0.001f, 110.f, 160.f}) {
         SCOPED_TRACE(angle);
@@ -370,6 +399,17 @@ TEST_F(Hatching, MarksInAStaggeredGridOfWholePitch) {
             expected.emplace_back(px, py);
         }
     EXPECT_EQ(at, expected);
+}
+
+TEST_F(Hatching, MarkColumnsOfAPolygonOnThePaperStopShortOf280) {
+    Polygon box{{270, 1}, {289, 1}, {289, 17}, {270, 17}};
+    P_MHATCH(box.x, box.y, box.n(), 4, 99, 0.5f, 1);
+    std::vector<double> columns;
+    for (const auto& op : circles()) columns.push_back(op.x1);
+    float px4, px8, py;
+    P_TODIS(272, 0, px4, py);
+    P_TODIS(276, 0, px8, py);
+    EXPECT_EQ(columns, (std::vector<double>{px4, px8, px8})) << "y = 12 at x = 272, 8 and 16 at x = 276, none beyond";
 }
 
 TEST_F(Hatching, MarkColumnsTouchingAVertexAreNotCounted) {
