@@ -3,6 +3,7 @@
 #include "platform/cp932.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
+#include "toolkit/grid_limits.h"
 #include "toolkit/key_decoder.h"
 #include "toolkit/line_editor.h"
 
@@ -60,7 +61,7 @@ void draw_line_field(int colour, const std::string& pattern, const std::string& 
     RowWriter w(field_column - 1, field_row - 1);
     w.put(colour, "［");
     if (is_text_item(pattern)) w.put(text_value_colour, platform::picture(pattern, value));
-    else if (!value.empty()) w.put(plain, platform::picture(pattern, platform::val(value)));
+    else if (!value.empty()) w.put(plain, number_text_picture(pattern, value));
     else w.put(plain, platform::picture(geometry(pattern).empty_pattern, std::string()));
     w.put(colour, "］");
 }

@@ -51,16 +51,7 @@ bool is_empty(float cell) { return cell == 0; }
 
 std::string shown(const std::string& cell, const Column& col) {
     if (col.text || cell.empty()) return platform::picture(col.blanks, cell);
-    double v = 0;
-    try {
-        v = platform::val(cell);
-    } catch (const platform::Failure&) {
-        // Pasted from a text column or filled by the caller: too large even to convert.
-        // It shows as any number too wide for its field, so the table still opens.
-        const std::string number = platform::trim(cell);
-        return "%" + std::string(number.starts_with('-') ? "" : " ") + number;
-    }
-    return platform::picture(col.format, v);
+    return number_text_picture(col.format, cell);
 }
 std::string shown(float cell, const Column& col) {
     if (cell == 0) return platform::picture(col.blanks, std::string());

@@ -37,4 +37,15 @@ bool reaches_limit(std::string_view text, float limit) {
     }
 }
 
+std::string number_text_picture(const std::string& pattern, const std::string& text) {
+    double v = 0;
+    try {
+        v = platform::val(text);
+    } catch (const platform::Failure&) {
+        const std::string number = platform::trim(text);
+        return "%" + std::string(number.starts_with('-') ? "" : " ") + number;
+    }
+    return platform::picture(pattern, v);
+}
+
 }  // namespace toolkit

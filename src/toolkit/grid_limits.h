@@ -15,4 +15,9 @@ void INP_FORMXX(const std::string& format, float& scale, float& limit);
 // single precision; a number too large for single precision reaches every limit.
 bool reaches_limit(std::string_view text, float limit);
 
+// The number of a cell or item text through its numeric pattern. A text too large even to
+// convert shows as any number too wide for its field ("%" and the text), so that the screen
+// still opens and the caller gets to check the value.
+std::string number_text_picture(const std::string& pattern, const std::string& text);
+
 }  // namespace toolkit

@@ -69,6 +69,7 @@ TEST(LineItem, NumericValueShownThroughItsPattern) {
         {"####.##", "abc", "［   0.00］"},
         {"####.##", "   ", "［   0.00］"},
         {"##.#", "12345", "［% 12345］"},  // overflow pushes the bracket on
+        {"####.##", "1E999", "［% 1E999］"},  // beyond any number: shown, not fatal
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern + "|" + c.value);
