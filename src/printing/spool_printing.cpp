@@ -90,6 +90,7 @@ void print_spool_page(PrintJob& job, const std::string& folder, const std::strin
     draw_spool(path, *placement, settings.rendering, job);
     job.end_page();
     announce_printout(job.end_doc(), 4);
+    platform::screen().color(6);  // the note's colour stays set for the caller
 }
 
 void print_named(const std::string& folder, const std::string& spool_name, const std::string& printer_name,
@@ -109,7 +110,7 @@ int orientation_file() {
     platform::open_file(SPOOL_INPUT, "TEMP.$$$", platform::FileMode::input);
     int orientation = 2;
     try {
-        if (!platform::at_end(SPOOL_INPUT)) orientation = int(platform::val(platform::input_text(SPOOL_INPUT)));
+        if (!platform::at_end(SPOOL_INPUT)) orientation = platform::input_integer(SPOOL_INPUT);
     } catch (const platform::Failure&) {
         orientation = 2;
     }

@@ -46,7 +46,6 @@ platform::PrintResult print_listing(const std::string& path, const std::string& 
     const SheetGeometry g = sheet_geometry(font_size, listing.x0);
     platform::PrinterObject printer;
     InputFile file(path);  // before the document: nothing is printed of a file that cannot be opened
-    if (platform::at_end(file_number)) return {};
     printer.select_printer(printer_name);
     printer.start_doc("PRINT");
     printer.scale_mode(2);

@@ -21,7 +21,8 @@ struct SheetGeometry {
 SheetGeometry sheet_geometry(int font_size, int x0);
 
 // Prints folder + file_name, one job named "PRINT"; an empty printer name is the default
-// printer. An empty file submits no job. Where the printout went is in the result.
+// printer. An empty file gives a document without pages, which submits no job. Where the
+// printout went is in the result.
 platform::PrintResult PRINTER_OUT0(const std::string& folder, const std::string& file_name, const std::string& title,
                                    const std::string& printer_name, int font_size);
 // The same without a title, with the rules from x 180 and the file name in the footer.

@@ -164,9 +164,10 @@ TEST_F(SpoolPrinting, VariantsPrintBlackOnTheirPrinterAndArea) {
 
 TEST_F(SpoolPrinting, FormEventPrintingUsesTheOrientationFileAndTheWaitPointer) {
     write_spool(record("L", "0,0,190,277", "0,3,0,0"));
-    {
+    for (const char* orientation : {"1\r\n", ".6,2\r\n"}) {  // an INTEGER field: .6 reads as 1
+        SCOPED_TRACE(orientation);
         RecordedPrinting printing;
-        testing_support::write_bytes("TEMP.$$$", "1\r\n");
+        testing_support::write_bytes("TEMP.$$$", orientation);
         FE_PRINT_ON(0);
         EXPECT_EQ(printing.with("line")[0], "line 225 2664.21 1925 185.79 c0");
         EXPECT_EQ(printing.with("doc")[0], "doc 文書");
@@ -200,6 +201,11 @@ TEST_F(SpoolPrinting, PrintsAPdfPage) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(html, m, std::regex("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\"[^>]*>TAVRO<")));
     EXPECT_NEAR(std::stod(m[1]), 1512.75 * 72 / 254, 1.5);  // points; within half a millimetre
+    // Where the PDF went is said on row 4; the note's colour 6 stays set for the caller.
+    EXPECT_NE(cells(0, 4, 79).find("PDF"), std::string::npos);
+    platform::screen().locate(0, 10, false);
+    platform::screen().print("x");
+    EXPECT_EQ(testing_support::colour_at(0, 10), 6);
 }
 
 }  // namespace

@@ -192,6 +192,8 @@ TEST_F(TextSheetPrinting, AnEmptyFileMakesNoJob) {
     EXPECT_TRUE(r.pdf_path.empty());
     EXPECT_TRUE(r.message.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+    // The printer is still selected: a name that names none is refused.
+    EXPECT_THROW(PRINTER_OUT0("", "empty.prt", "T", "no-such-printer", 7), platform::Failure);
 }
 
 TEST_F(TextSheetPrinting, AMissingFileFailsBeforeAnythingIsPrinted) {
