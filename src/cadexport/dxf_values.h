@@ -23,7 +23,7 @@ std::string dxf_handle(int handle);
 // polylines and arcs.
 std::string_view dxf_colour(int colour_code);
 std::string_view dxf_layer(int colour_code);
-// By style code (the plot line style 0..6); any other code gives an empty name.
+// By style code (the plot line style 0..6); any other code draws solid ("CONTINUOUS").
 std::string_view dxf_line_type(int style_code);
 // Constant polyline width of a pen group: "0.0", "0.2", "0.6", ...
 std::string dxf_polyline_width(int width_code);
