@@ -37,7 +37,7 @@ protected:
 void write_lines(const std::string& name, int count, const std::string& first_extra = "") {
     std::string bytes;
     for (int i = 1; i <= count; ++i) {
-        char word[8];
+        char word[16];
         std::snprintf(word, sizeof word, "L%03d", i);
         bytes += std::string(word) + (i == 1 ? first_extra : "") + "\r\n";
     }
