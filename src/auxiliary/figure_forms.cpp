@@ -7,8 +7,6 @@
 #include "platform/failure.h"
 #include "platform/number_text.h"
 #include "plot/primitives.h"
-#include "plot/text.h"
-#include "plot/marks.h"
 #include "plot/single.h"
 #include "plot/spline.h"
 #include "toolkit/form_controllers.h"
@@ -37,15 +35,6 @@ void place(toolkit::FORM_ITEMS& form, int k, int label_column, int label_row, in
     form.label_rows[i] = label_row;
     form.field_columns[i] = field_column;
     form.field_rows[i] = field_row;
-}
-
-void draw_figure_files(const std::vector<std::string>& files) {
-    for (std::size_t i = 1; i <= 30 && i < files.size(); ++i) {
-        if (files[i].empty()) continue;
-        RecordList list = new_record_list();
-        read_figure_file(files[i], list);
-        OUTDATA(1, 0, 0, list);
-    }
 }
 
 float item_number(const toolkit::FORM_ITEMS& form, int k) {
@@ -94,13 +83,7 @@ void INP_SLM5(const std::string& figure_file, toolkit::FORM_ITEMS& form, const s
               float x_shift, float y_shift, std::string& key) {
     check_count(form, 8, "INP_SLM5");
     for (int i = 1; i <= form.count(); ++i) place(form, i, 50, 2 * i + 2, 52, 2 * i + 3);
-    auto figure = [&] {
-        if (figure_file.empty()) return;
-        RecordList list = new_record_list();
-        read_figure_file(figure_file, list);
-        const float s = plot::single_of(double(scale) * (common::FONT_COVER_AREA == 2 ? 1.23f : 1.f));
-        OUTDATA(s, plot::single_of(double(s) * x_shift), plot::single_of(double(s) * y_shift), list);
-    };
+    auto figure = [&] { draw_figure_file(figure_file, scale, x_shift, y_shift); };
     toolkit::run_figure_form(form, {"F1", "F2"}, item_colour, title, captions(false), figure, key);
 }
 

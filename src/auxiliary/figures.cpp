@@ -9,7 +9,6 @@
 #include "platform/text_file.h"
 #include "plot/primitives.h"
 #include "plot/text.h"
-#include "plot/marks.h"
 #include "plot/single.h"
 #include "plot/spline.h"
 
@@ -82,6 +81,12 @@ std::vector<Rec> slope_base() {
     };
 }
 
+void add_slope_names(std::vector<Rec>& f) {
+    f.push_back(text(7, 0, "  すべり面", 120, 110));
+    f.push_back(text(7, 0, "      地盤", 90, 150));
+    f.push_back(text(7, 0, "  アンカー", 122, 61));
+}
+
 }  // namespace
 
 void INDATA_1(RecordList& list) {
@@ -115,9 +120,7 @@ void INDATA_1(RecordList& list) {
 
 void INDATA_2(RecordList& list) {
     std::vector<Rec> f = slope_base();
-    f.push_back(text(7, 0, "  すべり面", 120, 110));
-    f.push_back(text(7, 0, "      地盤", 90, 150));
-    f.push_back(text(7, 0, "  アンカー", 122, 61));
+    add_slope_names(f);
     f.push_back(line(2, 1, 116, 91, 108, 74));
     f.push_back(text(2, 1, "定着体", 120, 91));
     store(list, f);
@@ -128,9 +131,7 @@ void INDATA_3(RecordList& list) {
     f.push_back(text(7, 0, "        α", 67, 109));
     f.push_back(text(7, 0, "        θ", 53, 75));
     f.push_back(text(7, 0, "δ＝θ＋α", 99, 91));
-    f.push_back(text(7, 0, "  すべり面", 120, 110));
-    f.push_back(text(7, 0, "      地盤", 90, 150));
-    f.push_back(text(7, 0, "  アンカー", 122, 61));
+    add_slope_names(f);
     store(list, f);
 }
 
@@ -215,7 +216,7 @@ void XYDATA(const std::string& path, int colour, const std::string& line_style, 
         plot::GR_HEN(k, y_min, b.bottom, y[a], Y1);
         plot::GR_HEN(k, x_min, b.left, x[a + 1], X2);
         plot::GR_HEN(k, y_min, b.bottom, y[a + 1], Y2);
-        if (!(b.left <= X1 && X2 <= b.right && b.bottom <= Y1 && Y2 <= b.top)) continue;
+        if (!b.holds(X1, Y1, X2, Y2)) continue;
         std::string s = "Line\\" + platform::integer_text(colour) + "\\ " + line_style + "\\ \\ 0\\";
         for (float v : {X1, Y1, X2, Y2}) s += field(v);
         for (int j = 0; j < 7; ++j) s += " 0\\";

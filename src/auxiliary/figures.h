@@ -19,6 +19,12 @@ void INDATA_4(RecordList& list);  // the frame with the ground and sliding surfa
 // The graph box in plot millimetres for the current FONT_COVER_AREA.
 struct GraphBox {
     float left, bottom, right, top;
+
+    // Whether a segment is drawn: left <= X1, X2 <= right, bottom <= Y1 and Y2 <= top.
+    bool holds(float X1, float Y1, float X2, float Y2) const {
+        return left <= X1 && X2 <= right && bottom <= Y1 && Y2 <= top;
+    }
+    bool holds(float X, float Y) const { return holds(X, Y, X, Y); }
 };
 GraphBox graph_box();
 
@@ -34,9 +40,8 @@ float grid_step(float w);
 // empty or reversed range draws the frame only.
 void draw_fitted_graph(float x_min, float x_max, float y_min, float y_max);
 
-// Writes points 1..n as "Line" records fitted into the graph box. A segment is written when
-// left <= X1, X2 <= right, bottom <= Y1 and Y2 <= top. An empty or reversed range writes
-// an empty file.
+// Writes points 1..n as "Line" records fitted into the graph box, the segments the box
+// holds. An empty or reversed range writes an empty file.
 void XYDATA(const std::string& path, int colour, const std::string& line_style, const std::vector<float>& x,
             const std::vector<float>& y, int n, float x_min, float x_max, float y_min, float y_max);
 

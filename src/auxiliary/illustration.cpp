@@ -129,4 +129,21 @@ void read_figure_file(const std::string& path, RecordList& list) {
     list[i].clear();
 }
 
+void draw_figure_file(const std::string& path, float scale, float x_shift, float y_shift) {
+    if (path.empty()) return;
+    RecordList list = new_record_list();
+    read_figure_file(path, list);
+    const float s = plot::single_of(double(scale) * (common::FONT_COVER_AREA == 2 ? 1.23f : 1.f));
+    OUTDATA(s, plot::single_of(double(s) * x_shift), plot::single_of(double(s) * y_shift), list);
+}
+
+void draw_figure_files(const std::vector<std::string>& paths) {
+    for (std::size_t i = 1; i <= 30 && i < paths.size(); ++i) {
+        if (paths[i].empty()) continue;
+        RecordList list = new_record_list();
+        read_figure_file(paths[i], list);
+        OUTDATA(1, 0, 0, list);
+    }
+}
+
 }  // namespace auxiliary

@@ -38,4 +38,11 @@ void OUTDATA(float scale, float x_origin, float y_origin, const RecordList& list
 // the entry after the last line read is emptied. A file that cannot be read is a failure.
 void read_figure_file(const std::string& path, RecordList& list);
 
+// Draws a figure file at `scale` (1.23 times that on the large screen), its origin moved by
+// (x_shift, y_shift) times that scale. An empty path draws nothing.
+void draw_figure_file(const std::string& path, float scale, float x_shift, float y_shift);
+
+// Draws the figure files in entries 1..30 at full size; empty entries are skipped.
+void draw_figure_files(const std::vector<std::string>& paths);
+
 }  // namespace auxiliary

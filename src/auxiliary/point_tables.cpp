@@ -10,9 +10,7 @@
 #include "platform/number_text.h"
 #include "platform/screen.h"
 #include "plot/primitives.h"
-#include "plot/text.h"
 #include "plot/marks.h"
-#include "plot/single.h"
 #include "plot/spline.h"
 #include "toolkit/key_decoder.h"
 
@@ -69,13 +67,7 @@ void INP_COLUM003(const std::string& figure_file, int row_count, const std::stri
                   float x_offset, float y_offset, std::string& ending_key) {
     toolkit::GridOptions o = point_table();
     o.plain_direction_caption = true;
-    o.on_build = [&] {
-        if (figure_file.empty()) return;
-        RecordList list = new_record_list();
-        read_figure_file(figure_file, list);
-        const float k = plot::single_of(double(scale) * (common::FONT_COVER_AREA == 2 ? 1.23f : 1.f));
-        OUTDATA(k, plot::single_of(double(k) * x_offset), plot::single_of(double(k) * y_offset), list);
-    };
+    o.on_build = [&] { draw_figure_file(figure_file, scale, x_offset, y_offset); };
     o.own_key = [](const std::string& key) {
         return key == "F11" || key == "F12" ? toolkit::OwnKey::leave : toolkit::OwnKey::engine;
     };
@@ -104,26 +96,18 @@ void INP_COLUM004(const std::vector<std::string>& figure_files, int pen, int row
     o.on_build = [&] {
         common::PLOT_DEV = "";
         draw_fitted_graph(x_min, x_max, y_min, y_max);
-        for (std::size_t i = 1; i <= 30 && i < figure_files.size(); ++i) {
-            if (figure_files[i].empty()) continue;
-            RecordList list = new_record_list();
-            read_figure_file(figure_files[i], list);
-            OUTDATA(1, 0, 0, list);
-        }
+        draw_figure_files(figure_files);
         if (no_line) return;
         const GraphBox b = graph_box();
         for (int i = 1; i < row_count && !cell(i + 1, 1).empty(); ++i) {
             float X1, Y1, X2, Y2;
             if (!point(i, X1, Y1) || !point(i + 1, X2, Y2)) break;
-            if (b.left <= X1 && X2 <= b.right && b.bottom <= Y1 && Y2 <= b.top)
-                plot::P_LINE(X1, Y1, X2, Y2, 0, pen);
+            if (b.holds(X1, Y1, X2, Y2)) plot::P_LINE(X1, Y1, X2, Y2, 0, pen);
         }
     };
     o.after_store = [&](int r) {
-        const GraphBox b = graph_box();
         float X, Y;
-        if (point(r, X, Y) && b.left <= X && X <= b.right && b.bottom <= Y && Y <= b.top)
-            plot::P_MARK(X, Y, 1, 2, pen);
+        if (point(r, X, Y) && graph_box().holds(X, Y)) plot::P_MARK(X, Y, 1, 2, pen);
     };
     char stratum = 0;
     o.own_key = [&](const std::string& key) {
