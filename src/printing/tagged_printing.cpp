@@ -104,7 +104,7 @@ void PRINTER_OUT3(const std::string& folder, const std::string& file_name, const
     job->scale_mode(2);
     job->font_name("ＭＳ ゴシック");
     job->font_size(font_size);
-    const float h = float(font_size) * 25 / 72;
+    const float h = font_height(font_size);
     TaggedPage page(*job, h, rule_length, footer_line);
     enum class State { st, ed, error } state = State::st;
     int k = 0;

@@ -91,10 +91,12 @@ platform::PrintResult print_listing(const std::string& path, const std::string& 
 
 }  // namespace
 
+float font_height(int font_size) { return static_cast<float>(font_size) * 25.0f / 72.0f; }
+
 SheetGeometry sheet_geometry(int font_size, int x0) {
     if (font_size < 1) platform::fail("font size out of range: " + std::to_string(font_size));
     SheetGeometry g;
-    g.h = static_cast<float>(font_size) * 25.0f / 72.0f;
+    g.h = font_height(font_size);
     const double h = g.h;
     // Beyond the sizes the page was laid out for, the counts are kept usable.
     g.lines = std::max(1, static_cast<int>(std::floor(2452 / h / 10.5)) - 1);

@@ -9,9 +9,12 @@
 
 namespace printing {
 
+// The height in mm of a font size in points, an inch taken as 25 mm.
+float font_height(int font_size);
+
 // Page geometry for a font size in points and a left rule end x0 in 0.1 mm.
 struct SheetGeometry {
-    float h = 0;       // font height in mm, an inch taken as 25 mm
+    float h = 0;       // font_height of the size
     int lines = 0;     // file lines per page (n)
     int margin = 0;    // blanks before every line (m)
     int columns = 0;   // half-width characters up to the right rule end, less 2 (c)
