@@ -19,12 +19,12 @@
 #include "auxiliary/point_tables.h"
 #include "auxiliary/figures.h"
 #include "common/globals.h"
-#include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
 #include "platform/text_file.h"
+#include "preview_main.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string png = argc > 2 ? argv[2] : "";
-    try {
+    return preview_main([&] {
         // The figures and graphs are laid out above the explanation panel on the upper base line.
         common::SCREEN_BASE = 0;
         common::FONT_COVER_AREA = argc > 3 && std::string(argv[3]) == "large" ? 2 : 1;
@@ -241,11 +241,5 @@ int main(int argc, char** argv) {
         s.grow_window();
         run(argv[1]);
         std::filesystem::remove_all(folder());
-        return 0;
-    } catch (const platform::WindowClosed&) {
-        return 0;
-    } catch (const platform::Failure& f) {
-        std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(f.what()).c_str());
-        return 1;
-    }
+    });
 }

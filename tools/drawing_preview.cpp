@@ -10,9 +10,7 @@
 #include <unistd.h>
 #include <string>
 
-#include "platform/cp932.h"
-#include "platform/failure.h"
-#include "platform/screen.h"
+#include "preview_main.h"
 #include "support/logging_sample.h"
 
 namespace {
@@ -32,7 +30,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: drawing_preview 1..6 [FILE.png]\n");
         return 2;
     }
-    try {
+    return preview_main([&] {
         platform::Screen& s = platform::open_window();
         s.set_window_title("TAVRO analysis drawing");
         s.grow_window();
@@ -45,21 +43,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder);
         std::filesystem::current_path(folder);
         std::ofstream("sample.BOR", std::ios::binary) << SAMPLE_LOG;
-        testing_support::framed_drawing(ds, form == 6, "CONS:", [&] {
-            s.refresh();
-            if (!png.empty()) {
-                s.save_png(png);
-                return;
-            }
-            while (s.poll_key() != "\x1B") {
-            }
-        });
+        testing_support::framed_drawing(ds, form == 6, "CONS:", [&] { save_or_show(s, png); });
         std::filesystem::remove_all(folder);
-        return 0;
-    } catch (const platform::WindowClosed&) {
-        return 0;
-    } catch (const platform::Failure& f) {
-        std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(f.what()).c_str());
-        return 1;
-    }
+    });
 }

@@ -11,10 +11,10 @@
 #include "logging/report_screen.h"
 #include "logging/resistivity_screen.h"
 #include "logging/times_screen.h"
-#include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/headless_backend.h"
 #include "platform/screen.h"
+#include "preview_main.h"
 
 namespace {
 
@@ -85,15 +85,11 @@ int main(int argc, char** argv) {
     const std::string dir = std::string(argv[1]) + "/";
     auto ds = sample();
     std::string key;
-    try {
+    return preview_main([&] {
         snapshot(dir + "logging-header.png", "{ENTER}{ENTER}",
                  [&] { logging::TAVRIN_INPUT1("/home/user/tavro/SITE-A/", ds, key); });
         snapshot(dir + "logging-times.png", "{ENTER}", [&] { logging::TAVRIN_INPUT2("", ds, key); });
         snapshot(dir + "logging-resistivity.png", "{ENTER}", [&] { logging::TAVRIN_INPUT3("", ds, key); });
         snapshot(dir + "logging-report.png", "{ENTER}", [&] { logging::TAVRIN_INPUT4("", ds, key); });
-    } catch (const platform::Failure& f) {
-        std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(f.what()).c_str());
-        return 1;
-    }
-    return 0;
+    });
 }

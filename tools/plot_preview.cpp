@@ -2,15 +2,12 @@
 // and a spline. `plot_preview FILE.png` opens the window, draws, saves its image and
 // ends; without an argument it stays open until Esc.
 #include <cmath>
-#include <cstdio>
 #include <string>
 
-#include "platform/cp932.h"
-#include "platform/failure.h"
-#include "platform/screen.h"
 #include "plot/device.h"
 #include "plot/marks.h"
 #include "plot/primitives.h"
+#include "preview_main.h"
 
 namespace {
 
@@ -63,23 +60,11 @@ void chart() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
+    return preview_main([&] {
         platform::Screen& s = platform::open_window();
         s.set_window_title("TAVRO plot preview");
         s.grow_window();
         chart();
-        s.refresh();
-        if (argc > 1) {
-            s.save_png(argv[1]);
-            return 0;
-        }
-        while (s.poll_key() != "\x1B") {
-        }
-        return 0;
-    } catch (const platform::WindowClosed&) {
-        return 0;
-    } catch (const platform::Failure& f) {
-        std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(f.what()).c_str());
-        return 1;
-    }
+        save_or_show(s, argc > 1 ? argv[1] : "");
+    });
 }

@@ -7,8 +7,8 @@
 
 #include "logging/calculation_sheet.h"
 #include "logging/data_sheet.h"
-#include "platform/failure.h"
 #include "platform/printer.h"
+#include "preview_main.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -57,14 +57,10 @@ int main(int argc, char** argv) {
         ds.FLOWS[i] = static_cast<float>(q);
         ds.PERMEABILITIES[i] = static_cast<float>(q / 60 / 200 / 0.01 / 100);
     }
-    try {
+    return preview_main([&] {
         platform::set_pdf_folder(folder);
         logging::K_PRNOUT(folder, ds);
         logging::K_PRNOT2(folder, ds);
         logging::TAV_PRN(folder, ds.FILE_NAME);
-    } catch (const platform::Failure& f) {
-        std::fprintf(stderr, "%s\n", f.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <ctime>
 #include <filesystem>
 #include <set>
@@ -29,27 +28,6 @@ using testing_support::write_bytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The program-wide plot and drawing variables a run sets, restored after each test.
-class SavedGlobals {
-public:
-    SavedGlobals() {
-        for (std::size_t i = 0; i < strings_.size(); ++i) saved_strings_[i] = *strings_[i];
-        for (std::size_t i = 0; i < floats_.size(); ++i) saved_floats_[i] = *floats_[i];
-    }
-    ~SavedGlobals() {
-        for (std::size_t i = 0; i < strings_.size(); ++i) *strings_[i] = saved_strings_[i];
-        for (std::size_t i = 0; i < floats_.size(); ++i) *floats_[i] = saved_floats_[i];
-    }
-private:
-    const std::array<std::string*, 8> strings_{&common::PLOT_DEV,   &common::PLOT_AXIS,  &common::DRAW_FOLDER,
-                                               &common::DRAW_NAME,  &common::DRAW_TITLE, &common::DRAW_DATE,
-                                               &common::DRAW_NOTE,  &common::DRAW_AUTHOR};
-    const std::array<float*, 7> floats_{&plot::PAPER_W,    &plot::PAPER_SCALE, &plot::DOT_PER_MM, &plot::MM_PER_DOT,
-                                        &plot::XDF_OFFX,   &plot::XDF_OFFY,    &plot::XDF_RATIO};
-    std::array<std::string, 8> saved_strings_;
-    std::array<float, 7> saved_floats_{};
-};
 
 std::string local_date() {
     const std::time_t now = std::time(nullptr);
@@ -188,7 +166,6 @@ protected:
     }
 
     testing_support::ScratchFolder scratch;
-    SavedGlobals globals;
     platform::HeadlessBackend* backend = nullptr;
     std::string folder;
     AnalysisSteps steps;

@@ -32,7 +32,6 @@ class SectionTest : public testing::Test {
 protected:
     SectionTest() {
         platform::use_headless();
-        common::DRAW_FOLDER.clear();
         common::COLUMN_CHAR_SHIFT = 0;
         plot::P_OPEN("PRINTER");
         plot::P_INIT("A4");
@@ -40,8 +39,6 @@ protected:
     ~SectionTest() override {
         plot::abandon_plot();
         platform::abandon_all_files();
-        common::PLOT_DEV.clear();
-        common::PEN_GROUP = 0;
     }
 
     // Everything drawn since the plot opened.
@@ -359,9 +356,6 @@ TEST(SectionSheet, AllPatternsAndStrips) {
     EXPECT_FALSE(platform::screen().graphics().log().empty());
     if (const char* file = std::getenv("TAVRO_COLUMNAR_SHEET"); file && *file) platform::screen().save_png(file);
     plot::P_CLOSE();
-    common::PLOT_DEV.clear();
-    common::PLOT_AXIS.clear();
-    common::PEN_GROUP = 0;
 }
 
 }  // namespace

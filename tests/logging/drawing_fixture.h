@@ -1,5 +1,5 @@
-// The world of a drawing test: a fresh headless screen and current folder, the plot
-// settings at their program-start values, and a log of the primitives a drawing calls.
+// The world of a drawing test: a fresh headless screen and current folder, and a log of
+// the primitives a drawing calls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,33 +21,8 @@
 
 class DrawingTest : public testing::Test {
 protected:
-    DrawingTest() {
-        platform::use_headless();
-        common::PLOT_DEV.clear();
-        common::PLOT_AXIS.clear();
-        common::SCREEN_BASE = 500;
-        common::PEN_GROUP = 0;
-    }
-    ~DrawingTest() override {
-        platform::abandon_all_files();
-        common::PLOT_DEV = saved_.dev;
-        common::PLOT_AXIS = saved_.axis;
-        common::SCREEN_BASE = saved_.screen_base;
-        common::PEN_GROUP = saved_.pen_group;
-        common::DRAW_FOLDER = saved_.folder;
-        common::DRAW_NAME = saved_.name;
-        common::DRAW_TITLE = saved_.title;
-        common::DRAW_DATE = saved_.date;
-        common::DRAW_NOTE = saved_.note;
-        common::DRAW_AUTHOR = saved_.author;
-        plot::PAPER_W = saved_.paper_w;
-        plot::PAPER_SCALE = saved_.paper_scale;
-        plot::DOT_PER_MM = saved_.dot_per_mm;
-        plot::MM_PER_DOT = saved_.mm_per_dot;
-        plot::XDF_OFFX = saved_.xdf_offx;
-        plot::XDF_OFFY = saved_.xdf_offy;
-        plot::XDF_RATIO = saved_.xdf_ratio;
-    }
+    DrawingTest() { platform::use_headless(); }
+    ~DrawingTest() override { platform::abandon_all_files(); }
 
     // The calls of one framed drawing on `device`.
     static std::vector<plot::PlotCall> recorded(const logging::LOGGING_DATA_SET& ds, bool enlarged,
@@ -57,16 +32,6 @@ protected:
         return log.calls();
     }
 
-    // The program-wide plot settings a drawing changes, put back afterwards.
-    struct Saved {
-        std::string dev = common::PLOT_DEV, axis = common::PLOT_AXIS;
-        int screen_base = common::SCREEN_BASE, pen_group = common::PEN_GROUP;
-        std::string folder = common::DRAW_FOLDER, name = common::DRAW_NAME, title = common::DRAW_TITLE,
-                    date = common::DRAW_DATE, note = common::DRAW_NOTE, author = common::DRAW_AUTHOR;
-        float paper_w = plot::PAPER_W, paper_scale = plot::PAPER_SCALE, dot_per_mm = plot::DOT_PER_MM,
-              mm_per_dot = plot::MM_PER_DOT, xdf_offx = plot::XDF_OFFX, xdf_offy = plot::XDF_OFFY,
-              xdf_ratio = plot::XDF_RATIO;
-    } saved_;
     testing_support::ScratchFolder folder_;
 };
 

@@ -11,7 +11,6 @@
 #include "platform/failure.h"
 #include "platform/text_file.h"
 #include "support/screen_support.h"
-#include "logging/data_file_support.h"
 #include "support/test_support.h"
 
 using namespace logging;

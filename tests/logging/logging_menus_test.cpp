@@ -38,7 +38,6 @@ protected:
         write_bytes("D/S2.TVZ", "x");
         write_bytes("DRIVE.OP", d_folder + "\r\n");
     }
-    ~LoggingMenus() override { common::MENU_SHADOW_COLOR = saved_shadow; }
 
     std::vector<AnalysisCall> run_menu(const std::string& keys, std::string& folder) {
         fresh_screen(keys);
@@ -52,7 +51,6 @@ protected:
 
     ScratchFolder scratch;
     const std::string d_folder = platform::current_folder() + "/D/";
-    int saved_shadow = common::MENU_SHADOW_COLOR;
 };
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/text_file.h"
-#include "logging/data_file_support.h"
 #include "support/test_support.h"
 
 using namespace logging;

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "common/globals.h"
 #include "logging/data_set.h"
 #include "platform/failure.h"
 #include "platform/screen.h"
@@ -15,9 +14,6 @@ namespace logging_testing {
 
 class InputScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { area_ = common::FONT_COVER_AREA; }
-    void TearDown() override { common::FONT_COVER_AREA = area_; }
-
     platform::HeadlessBackend& keys(const std::string& script) { return testing_support::fresh_screen(script); }
     static std::string screen_text() {
         std::string all;
@@ -40,9 +36,6 @@ protected:
     static void run_until_keys_end(Screen screen) {
         EXPECT_THROW(screen(), platform::Failure);
     }
-
-private:
-    int area_ = 1;
 };
 
 }  // namespace logging_testing
