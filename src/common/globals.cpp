@@ -15,6 +15,7 @@ void restore_start_values() {
     PLOT_DEV.clear();
     PLOT_AXIS.clear();
     COL_SCALEX = COL_SCALEY = 0;
+    COLUMN_CHAR_SHIFT = 0;
     PEN_GROUP = 0;
     for (std::string* s : {&DRAW_FOLDER, &DRAW_NAME, &DRAW_TITLE, &DRAW_DATE, &DRAW_NOTE, &DRAW_AUTHOR, &DOC_TITLE,
                            &HARDCOPY_SWITCH})
