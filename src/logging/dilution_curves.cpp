@@ -19,12 +19,6 @@ namespace {
 constexpr float MARK_SIZE = 0.8f;
 constexpr float MARK_SPACING = 1.5f;  // mm of depth between spaced markers, exceeded
 
-float dilution_rate(float rho0, float rho, float rho_w) {
-    float s = 0;
-    KISHAKU(rho0, rho, rho_w, s);
-    return s;
-}
-
 int curve_count(const LOGGING_DATA_SET& ds) { return std::clamp(ds.TIME_CAPTION_COUNT, 0, MAX_TIME_INDEX); }
 
 int point_count(const LOGGING_DATA_SET& ds) { return std::clamp(ds.DEPTH_POINTS, 0, MAX_DEPTH_INDEX); }
