@@ -14,7 +14,6 @@ using plot::P_PEN;
 namespace {
 
 constexpr int ASTERISK = 7;  // the level before the next day's work
-constexpr float MARK_SIZE = 0.8f;
 
 // One day's casing lines beside its open-hole bar, from `top` down.
 void casing_and_bar(const DrawingContext& ctx, float xc, float top, float half_width, float casing_y,
