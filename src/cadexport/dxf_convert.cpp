@@ -122,22 +122,6 @@ private:
 
 }  // namespace
 
-void convert_dxf_work(std::string_view work) {
-    WorkConverter converter;
-    std::size_t i = 0;
-    const std::size_t n = work.size();
-    while (i < n) {
-        std::size_t end = i;
-        while (end < n && work[end] != '\r' && work[end] != '\n') ++end;
-        const std::string_view text = work.substr(i, end - i);
-        i = end;
-        if (i < n && work[i] == '\r') ++i;
-        if (i < n && work[i] == '\n') ++i;
-        if (!converter.line(text)) break;
-    }
-    converter.finish();
-}
-
 void AUTOCAD_CHANGE() {
     if (!common::DRAW_NAME.empty()) drawing_path(common::DRAW_FOLDER, common::DRAW_NAME, ".dxf");
     // Opened first: a missing work file leaves the old drawing untouched.

@@ -15,7 +15,4 @@ inline constexpr std::string_view DXF_CHANGE_MESSAGE = "  DXF CHANGE  >>> ";
 // drawing as it was.
 void AUTOCAD_CHANGE();
 
-// The entities of a work file's text, appended to the open file number 8.
-void convert_dxf_work(std::string_view work);
-
 }  // namespace cadexport

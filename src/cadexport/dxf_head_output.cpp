@@ -24,10 +24,6 @@ void AUTOCAD_DXF_HEADER() {
     platform::close_file(8);
 }
 
-}  // namespace cadexport
-
-namespace cadexport {
-
 void restore_start_values() {
     common::restore_start_values();
     DXF_HANDLE = 0;

@@ -297,6 +297,24 @@ std::string cp932_to_utf8(std::string_view s) { return convert(s, "UTF-8", "CP93
 
 std::string utf8_to_cp932(std::string_view s) { return convert(s, "CP932", "UTF-8"); }
 
+std::string utf8_to_cp932_lossy(std::string_view utf8, std::string_view missing, bool* all) {
+    std::string out;
+    if (all) *all = true;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = u(utf8[i]);
+        const std::size_t n = std::min<std::size_t>(lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4,
+                                                    utf8.size() - i);
+        try {
+            out += utf8_to_cp932(utf8.substr(i, n));
+        } catch (const Failure&) {
+            out += missing;
+            if (all) *all = false;
+        }
+        i += n;
+    }
+    return out;
+}
+
 char32_t decode_char(std::string_view s, std::size_t& i) {
     const auto& table = unicode_table();
     std::size_t k = char_size_at(s, i);

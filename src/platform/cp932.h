@@ -53,6 +53,9 @@ std::string to_full_width(std::string_view s);
 // Edge conversions. They throw platform::Failure on text that does not convert.
 std::string cp932_to_utf8(std::string_view s);
 std::string utf8_to_cp932(std::string_view s);
+// Character by character, each one CP932 lacks (or a broken byte) becoming `missing`;
+// `all`, when given, tells whether every character converted. Never throws.
+std::string utf8_to_cp932_lossy(std::string_view utf8, std::string_view missing, bool* all = nullptr);
 
 }  // namespace platform
 

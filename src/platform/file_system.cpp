@@ -267,26 +267,6 @@ void remove_folder(const std::string& path) {
     if (!fs::remove(os, ec) || ec) fail("フォルダーを削除できません：" + path + "（" + os_reason(ec.value()) + "）");
 }
 
-namespace {
-
-// A UTF-8 text in CP932 with "?" for each character CP932 lacks, to name it in a message.
-std::string spelt_with_questions(const std::string& utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const std::size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        try {
-            out += utf8_to_cp932(utf8.substr(i, n));
-        } catch (const Failure&) {
-            out += '?';
-        }
-        i += n;
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string current_folder() {
     std::error_code ec;
     fs::path p = fs::current_path(ec);
@@ -294,7 +274,7 @@ std::string current_folder() {
     try {
         return from_os_name(p.string());
     } catch (const Failure&) {
-        fail("作業フォルダー「" + spelt_with_questions(p.string()) +
+        fail("作業フォルダー「" + utf8_to_cp932_lossy(p.string(), "?") +
              "」のパスには CP932 で書けない文字があります。CP932 で書ける名前のフォルダーで起動してください");
     }
 }

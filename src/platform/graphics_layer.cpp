@@ -127,9 +127,9 @@ GraphicsLayer::~GraphicsLayer() {
 
 // The surface is made at the first drawing: most screens draw none, and clearing or
 // composing three megabytes for them costs start-up and every screen change.
-cairo_t* GraphicsLayer::canvas() {
+void GraphicsLayer::open_canvas() {
     blank_ = false;
-    if (cr_) return cr_;
+    if (cr_) return;
     buffer_.assign(std::size_t(width) * height, pack(graphics_palette[0]));
     surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(buffer_.data()),
                                                    CAIRO_FORMAT_RGB24, width, height, width * 4);
@@ -139,7 +139,6 @@ cairo_t* GraphicsLayer::canvas() {
     cairo_set_line_width(cr_, 1.0);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_SQUARE);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-    return cr_;
 }
 
 void GraphicsLayer::clear() {
@@ -175,7 +174,7 @@ void GraphicsLayer::line(double x1, double y1, double x2, double y2, int colour,
     if (dash < 0 || dash > 4) fail("dash style out of range: " + std::to_string(dash));
     for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
     record(make_op(GraphicsOp::Kind::line, x1, y1, x2, y2, colour, dash));
-    canvas();
+    open_canvas();
     double cut = 0;
     if (!clip_line(x1, y1, x2, y2, cut)) return;
     const int ax = whole_pixel(x1), ay = whole_pixel(y1), bx = whole_pixel(x2), by = whole_pixel(y2);
@@ -195,7 +194,7 @@ void GraphicsLayer::box(double x1, double y1, double x2, double y2, int colour, 
     if (dash < 0 || dash > 4) fail("dash style out of range: " + std::to_string(dash));
     for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
     record(make_op(GraphicsOp::Kind::box, x1, y1, x2, y2, colour, dash));
-    canvas();
+    open_canvas();
     double l = std::min(whole_pixel(x1), whole_pixel(x2)) + 0.5, r = std::max(whole_pixel(x1), whole_pixel(x2)) + 0.5;
     double t = std::min(whole_pixel(y1), whole_pixel(y2)) + 0.5, b = std::max(whole_pixel(y1), whole_pixel(y2)) + 0.5;
     cairo_rectangle(cr_, l, t, r - l, b - t);
@@ -206,7 +205,7 @@ void GraphicsLayer::filled_box(double x1, double y1, double x2, double y2, int c
     check_colour(colour);
     for (double v : {x1, y1, x2, y2}) check_number(v, "coordinate");
     record(make_op(GraphicsOp::Kind::filled_box, x1, y1, x2, y2, colour));
-    canvas();
+    open_canvas();
     int l = std::min(whole_pixel(x1), whole_pixel(x2)), r = std::max(whole_pixel(x1), whole_pixel(x2));
     int t = std::min(whole_pixel(y1), whole_pixel(y2)), b = std::max(whole_pixel(y1), whole_pixel(y2));
     cairo_rectangle(cr_, l, t, r - l + 1, b - t + 1);
@@ -225,7 +224,7 @@ void GraphicsLayer::circle(double cx, double cy, double radius, int colour, doub
     op.end = end;
     record(std::move(op));
 
-    canvas();
+    open_canvas();
     if (std::abs(cx) + arc.rx > 1.0e6 || std::abs(cy) + arc.ry > 1.0e6) {
         huge_arc(cx, cy, arc.rx, arc.ry, arc.from, arc.to, colour);
         return;
@@ -296,7 +295,7 @@ void GraphicsLayer::text(double x, double y, std::string_view cp932, int colour,
     op.text = std::string(cp932);
     record(std::move(op));
 
-    canvas();
+    open_canvas();
     std::uint32_t rgb = pack(graphics_palette[colour]);
     cairo_surface_flush(surface_);
     std::uint32_t* px = mutable_pixels();

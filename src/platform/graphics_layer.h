@@ -73,7 +73,7 @@ public:
 private:
     void stroke_with(int colour, int dash, double dash_offset = 0);
     void huge_arc(double cx, double cy, double rx, double ry, double from, double to, int colour);
-    cairo_t* canvas();  // made at the first drawing
+    void open_canvas();  // before each drawing: the surface is made at the first
     std::uint32_t* mutable_pixels();
     void record(GraphicsOp&& op) {
         if (logging_) log_.push_back(std::move(op));

@@ -31,7 +31,7 @@ bool find(void* library, const char* name, F& f) {
 }
 
 const CupsLibrary* cups() {
-    static const CupsLibrary* loaded = [] () -> const CupsLibrary* {
+    static const CupsLibrary* loaded = []() -> const CupsLibrary* {
         void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_GLOBAL);
         if (!library) return nullptr;
         static CupsLibrary c;

@@ -62,17 +62,6 @@ std::string utf8_of(const std::string& cp932) {
     return out;
 }
 
-// A message from the system for the screen; what CP932 cannot hold is dropped to ASCII.
-std::string cp932_or_ascii(const std::string& utf8) {
-    try {
-        return utf8_to_cp932(utf8);
-    } catch (const Failure&) {
-        std::string out;
-        for (char c : utf8) out += static_cast<unsigned char>(c) < 0x80 ? c : '?';
-        return out;
-    }
-}
-
 void check_colour(int colour) {
     if (colour < 0 || colour > 15) fail("colour out of range: " + std::to_string(colour));
 }
@@ -392,7 +381,8 @@ PrintResult PrinterObject::end_doc() {
                                          {{"media", media}, {"landscape", settings_.landscape ? "true" : "false"}});
         // A refused job is a failure, never a silent PDF the user did not ask for; the
         // temporary file goes with pdf.
-        if (s.job <= 0) fail("印刷できません：" + utf8_to_cp932(queue->name) + "（" + cp932_or_ascii(s.refusal) + "）");
+        if (s.job <= 0)
+            fail("印刷できません：" + utf8_to_cp932(queue->name) + "（" + utf8_to_cp932_lossy(s.refusal, "?") + "）");
         result.printed = true;
         result.message = "印刷しました：" + utf8_to_cp932(queue->name);
         return result;

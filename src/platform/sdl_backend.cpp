@@ -28,11 +28,15 @@ bool has(const char* variable) {
     return v && *v;
 }
 
+[[noreturn]] void cannot_open_window(const std::string& why) {
+    fail("ウィンドウを開けません（" + why + "）。" + how_to_start);
+}
+
 // A window no one can see would wait for keys no one can type. A driver chosen on
 // purpose (SDL_VIDEODRIVER, such as the tests' "dummy") is taken as it is.
 void need_a_display() {
     if (has("SDL_VIDEODRIVER") || has("DISPLAY") || has("WAYLAND_DISPLAY")) return;
-    fail(std::string("ウィンドウを開けません（画面がありません）。") + how_to_start);
+    cannot_open_window("画面がありません");
 }
 
 // The special and function keys; typed characters come as text input instead.
@@ -77,21 +81,11 @@ bool special_key(const SDL_Keysym& k, Key& key) {
     return false;
 }
 
-// Types the UTF-8 text character by character, so that one character CP932 does not
-// have (an emoji from the input method) loses only itself. False when one was dropped.
+// One character CP932 does not have (an emoji from the input method) loses only
+// itself. False when one was dropped.
 bool type_text(std::string_view utf8, Keyboard& keyboard) {
     bool all = true;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        n = std::min(n, utf8.size() - i);
-        try {
-            keyboard.type(utf8_to_cp932(utf8.substr(i, n)));
-        } catch (const Failure&) {
-            all = false;
-        }
-        i += n;
-    }
+    keyboard.type(utf8_to_cp932_lossy(utf8, "", &all));
     return all;
 }
 
@@ -102,7 +96,7 @@ SdlBackend::SdlBackend() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     need_a_display();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        fail("ウィンドウを開けません（" + std::string(SDL_GetError()) + "）。" + how_to_start);
+        cannot_open_window(SDL_GetError());
     // The frame is copied straight into the window's own pixels: on X11 with no renderer
     // and no GPU (setting up OpenGL, llvmpipe without one, would cost a quarter of a
     // second), and nothing sized at each growth step, since SDL makes the pixels only when
@@ -112,7 +106,7 @@ SdlBackend::SdlBackend() {
     // window): mapping it full size only to shrink it would flash and cost a repaint.
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height,
                                SDL_WINDOW_HIDDEN);
-    if (!window_) fail("ウィンドウを開けません（" + std::string(SDL_GetError()) + "）。" + how_to_start);
+    if (!window_) cannot_open_window(SDL_GetError());
     SDL_StartTextInput();
 }
 

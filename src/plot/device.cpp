@@ -133,10 +133,6 @@ void abandon_plot() {
         if (platform::file_exists(temporary)) platform::delete_file(temporary);
 }
 
-}  // namespace plot
-
-namespace plot {
-
 void restore_start_values() {
     cadexport::restore_start_values();
     PAPER_W = PAPER_SCALE = DOT_PER_MM = MM_PER_DOT = 0;

@@ -1,10 +1,9 @@
 #include "shell/start_up.h"
 
-#include "logging/analysis_driver.h"
-
 #include <string>
 
 #include "common/globals.h"
+#include "logging/analysis_driver.h"
 #include "platform/abandon.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
@@ -41,7 +40,6 @@ void restore_start_values() {
 void compose_program() {
     restore_start_values();
     toolkit::install_printer_dialog();
-    logging_entry() = built_in_logging_entry();
 }
 
 namespace {

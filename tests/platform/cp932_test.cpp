@@ -100,6 +100,23 @@ TEST(Cp932, RoundTripsThroughUtf8) {
     EXPECT_THROW(utf8_to_cp932("\xF0\x9F\x98\x80"), Failure);
 }
 
+// Each character CP932 lacks, or a broken byte, gives way alone.
+TEST(Cp932, LossyConversionReplacesOnlyWhatDoesNotConvert) {
+    const struct { const char* utf8; const char* missing; const char* cp932; bool all; } cases[] = {
+        {"caf\xC3\xA9", "?", "caf?", false},
+        {"\xE8\xA1\xA8\xF0\x9F\x98\x80x", "", "表x", false},
+        {"a\x80" "b", "?", "a?b", false},
+        {"\xE8\xA1\xA8-1", "?", "表-1", true},
+        {"", "?", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        bool all = !c.all;
+        EXPECT_EQ(utf8_to_cp932_lossy(c.utf8, c.missing, &all), c.cp932);
+        EXPECT_EQ(all, c.all);
+    }
+}
+
 TEST(Cp932, DecodesCharactersForGlyphLookup) {
     const std::string s = "A表\xB1";
     std::size_t i = 0;
