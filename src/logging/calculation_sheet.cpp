@@ -19,13 +19,6 @@ using platform::print_line;
 constexpr int file = 1;
 constexpr int short_limit = 124;  // depth points of the longest short-layout table
 
-// Dilution rate in % as the calculation takes it.
-float dilution_rate(float rho0, float rho, float rhow) {
-    float s = 0;
-    KISHAKU(rho0, rho, rhow, s);
-    return s;
-}
-
 std::string minutes(const std::string& caption) {
     return platform::trim(picture("#####分", platform::val(caption)));
 }

@@ -16,18 +16,7 @@ using plot::P_PEN;
 
 namespace {
 
-constexpr float MARK_SIZE = 0.8f;
 constexpr float MARK_SPACING = 1.5f;  // mm of depth between spaced markers, exceeded
-
-float dilution_rate(float rho0, float rho, float rho_w) {
-    float s = 0;
-    KISHAKU(rho0, rho, rho_w, s);
-    return s;
-}
-
-int curve_count(const LOGGING_DATA_SET& ds) { return std::clamp(ds.TIME_CAPTION_COUNT, 0, MAX_TIME_INDEX); }
-
-int point_count(const LOGGING_DATA_SET& ds) { return std::clamp(ds.DEPTH_POINTS, 0, MAX_DEPTH_INDEX); }
 
 bool in_band(const DrawingContext& ctx, float y) { return y >= ctx.FRAME_BOTTOM && y <= ctx.DEPTH_TOP_Y; }
 
@@ -36,6 +25,10 @@ float dilution_x(const DrawingContext& ctx, float s) {
 }
 
 }  // namespace
+
+int curve_count(const LOGGING_DATA_SET& ds) { return std::clamp(ds.TIME_CAPTION_COUNT, 0, MAX_TIME_INDEX); }
+
+int point_count(const LOGGING_DATA_SET& ds) { return std::clamp(ds.DEPTH_POINTS, 0, MAX_DEPTH_INDEX); }
 
 int time_pen(const LOGGING_DATA_SET& ds, int k) { return ds.COLOUR_MODE == 1 ? k : 7; }
 
@@ -60,23 +53,25 @@ void legend_entry(const LOGGING_DATA_SET& ds, float x, float y, int pen, int typ
     if (!overlay_before_text) overlay();
 }
 
+void overlay_segment(float xa, float ya, float xb, float yb, int type) {
+    P_PEN(0);
+    P_LINE(xa, ya, xb, yb, 0, 7);
+    P_MARK(xa, ya, MARK_SIZE, type, 7);
+    P_PEN(1);
+}
+
+LegendPlace legend_place(const DrawingContext& ctx, int slot, int per_column, float spacing, int times) {
+    const float x1 = ctx.LEGEND_LEFT + ctx.LEGEND_HALF_WIDTH - 10;
+    if (slot <= per_column) return {x1, ctx.LEGEND_BOTTOM + 20 - spacing * slot};
+    return {x1 + 40, ctx.LEGEND_BOTTOM + (times > 6 ? 24 : 20) - spacing * (slot - per_column)};
+}
+
 void DRAW_DILUTION_LEGEND(const LOGGING_DATA_SET& ds, DrawingContext& ctx) {
     P_PEN(1);
     const int n = curve_count(ds);
-    const float x1 = ctx.LEGEND_LEFT + ctx.LEGEND_HALF_WIDTH - 10;
     for (int k = 1; k <= n; ++k) {
-        float x, y;
-        if (k <= 3) {
-            x = x1;
-            y = ctx.LEGEND_BOTTOM + 20 - 5.0f * k;
-        } else if (n > 6) {
-            x = x1 + 40;
-            y = ctx.LEGEND_BOTTOM + 24 - 5.0f * (k - 3);
-        } else {
-            x = x1 + 40;
-            y = ctx.LEGEND_BOTTOM + 20 - 5.0f * (k - 3);
-        }
-        legend_entry(ds, x, y, time_pen(ds, k), k + 1, 3, 1.3f, ctx.CAPTIONS[k] + "分", false);
+        const LegendPlace at = legend_place(ctx, k, 3, 5, n);
+        legend_entry(ds, at.x, at.y, time_pen(ds, k), k + 1, 3, 1.3f, ctx.CAPTIONS[k] + "分", false);
     }
 }
 
@@ -101,12 +96,7 @@ void DRAW_DILUTION_CURVES(const LOGGING_DATA_SET& ds, DrawingContext& ctx) {
             }
             if (i == 1) P_MARK(xa, ya, MARK_SIZE, type, pen);
             if (i == points - 1) P_MARK(xb, yb, MARK_SIZE, type, pen);
-            if (needs_overlay(ds, pen)) {
-                P_PEN(0);
-                P_LINE(xa, ya, xb, yb, 0, 7);
-                P_MARK(xa, ya, MARK_SIZE, type, 7);
-                P_PEN(1);
-            }
+            if (needs_overlay(ds, pen)) overlay_segment(xa, ya, xb, yb, type);
         }
     }
 }

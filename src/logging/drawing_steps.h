@@ -41,6 +41,14 @@ void DRAW_LOGGING_LEGEND(const LOGGING_DATA_SET& ds, DrawingContext& ctx);
 void DRAW_LOGGING_CURVES(const LOGGING_DATA_SET& ds, DrawingContext& ctx);
 void DRAW_DIFFERENTIAL_CURVES(const LOGGING_DATA_SET& ds, DrawingContext& ctx);
 
+// Size of the curve and water-level markers.
+inline constexpr float MARK_SIZE = 0.8f;
+
+// The logging times and depth points the curve steps draw: the data set's counts, kept
+// within its arrays.
+int curve_count(const LOGGING_DATA_SET& ds);
+int point_count(const LOGGING_DATA_SET& ds);
+
 // The pen of logging time k (0 minutes is 0) in the data set's colour mode, shared by its
 // curve and its legend entry.
 int time_pen(const LOGGING_DATA_SET& ds, int k);
@@ -50,5 +58,15 @@ bool needs_overlay(const LOGGING_DATA_SET& ds, int pen);
 // x + 21; the overlay before or after the text.
 void legend_entry(const LOGGING_DATA_SET& ds, float x, float y, int pen, int type, float text_height,
                   float text_width, const std::string& text, bool overlay_before_text);
+// The thin pen-7 copy of a curve segment and of its marker at (xa, ya).
+void overlay_segment(float xa, float ya, float xb, float yb, int type);
+
+// Where entry `slot` (from 1) of a curve legend stands: `per_column` slots `spacing` apart
+// down the first column, the rest in the second, which starts higher when more than six
+// times crowd it.
+struct LegendPlace {
+    float x, y;
+};
+LegendPlace legend_place(const DrawingContext& ctx, int slot, int per_column, float spacing, int times);
 
 }  // namespace logging

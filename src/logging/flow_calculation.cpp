@@ -99,6 +99,12 @@ void KISHAKU(float rho0, float rho, float rho_w, float& S) {
     if (S < -15) S = -15;
 }
 
+float dilution_rate(float rho0, float rho, float rho_w) {
+    float s = 0;
+    KISHAKU(rho0, rho, rho_w, s);
+    return s;
+}
+
 void QCALC1(float V, float rho, float rho_w, float rho0, float t, float& Q) {
     if (rho == 0 || static_cast<double>(rho_w) - rho0 == 0) {
         Q = 0;

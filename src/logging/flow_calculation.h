@@ -16,6 +16,8 @@ inline constexpr float NO_MAX_FLOW = -1000;  // MAX_FLOW before any depth point
 // Dilution rate S in % of the reading rho at time t, from the 0-minute reading rho0 and
 // the background rho_w; never below -15, no upper limit.
 void KISHAKU(float rho0, float rho, float rho_w, float& S);
+// KISHAKU's S as a value.
+float dilution_rate(float rho0, float rho, float rho_w);
 
 // Inflow Q (cc/min) of one step of t minutes from rho0 to rho in the volume V. Readings
 // that give no result (rho 0, rho_w = rho0, rho at or past the background, t 0) give 0.

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 
 #include "logging/drawing_steps.h"
@@ -15,12 +14,7 @@ using plot::P_PEN;
 
 namespace {
 
-constexpr float MARK_SIZE = 0.8f;
 constexpr float LOWEST_VALUE = 7;  // every value up to this one stands on its line
-
-int curve_count(const LOGGING_DATA_SET& ds) { return std::clamp(ds.TIME_CAPTION_COUNT, 0, MAX_TIME_INDEX); }
-
-int point_count(const LOGGING_DATA_SET& ds) { return std::clamp(ds.DEPTH_POINTS, 0, MAX_DEPTH_INDEX); }
 
 float log_x(const DrawingContext& ctx, float r) {
     const double e = r <= LOWEST_VALUE ? std::log10(double(LOWEST_VALUE)) : std::log10(double(r));
@@ -47,12 +41,7 @@ void log_curve(const LOGGING_DATA_SET& ds, const DrawingContext& ctx, int pen, i
         const float xa = log_x(ctx, value(i)), xb = log_x(ctx, value(i + 1));
         P_LINE(xa, ya, xb, yb, 0, pen);
         P_MARK(xa, ya, MARK_SIZE, type, pen);
-        if (needs_overlay(ds, pen)) {
-            P_PEN(0);
-            P_LINE(xa, ya, xb, yb, 0, 7);
-            P_MARK(xa, ya, MARK_SIZE, type, 7);
-            P_PEN(1);
-        }
+        if (needs_overlay(ds, pen)) overlay_segment(xa, ya, xb, yb, type);
     }
 }
 
@@ -65,26 +54,15 @@ void background_curve(const LOGGING_DATA_SET& ds, const DrawingContext& ctx) {
 void DRAW_LOGGING_LEGEND(const LOGGING_DATA_SET& ds, DrawingContext& ctx) {
     P_PEN(1);
     const int n = curve_count(ds);
-    const float x1 = ctx.LEGEND_LEFT + ctx.LEGEND_HALF_WIDTH - 10;
     // Slot s: 1 for 0 minutes, 2..n + 1 for the times, n + 2 for the background.
     for (int s = 1; s <= n + 2; ++s) {
-        float x, y;
-        if (s <= 4) {
-            x = x1;
-            y = ctx.LEGEND_BOTTOM + 20 - 4.0f * s;
-        } else if (n > 6) {
-            x = x1 + 40;
-            y = ctx.LEGEND_BOTTOM + 24 - 4.0f * (s - 4);
-        } else {
-            x = x1 + 40;
-            y = ctx.LEGEND_BOTTOM + 20 - 4.0f * (s - 4);
-        }
+        const LegendPlace at = legend_place(ctx, s, 4, 4, n);
         if (s == n + 2) {
-            legend_entry(ds, x, y, ctx.WATER_PEN, n + 3, 2.5f, 1.1f, "Ｂ．Ｇ．", true);
+            legend_entry(ds, at.x, at.y, ctx.WATER_PEN, n + 3, 2.5f, 1.1f, "Ｂ．Ｇ．", true);
         } else {
             const int k = s - 1;
-            legend_entry(ds, x, y, time_pen(ds, k), k + 1, 2.5f, 1.1f, k == 0 ? "0分" : ctx.CAPTIONS[k] + "分",
-                         true);
+            legend_entry(ds, at.x, at.y, time_pen(ds, k), k + 1, 2.5f, 1.1f,
+                         k == 0 ? "0分" : ctx.CAPTIONS[k] + "分", true);
         }
     }
 }

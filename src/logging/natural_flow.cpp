@@ -147,7 +147,6 @@ void SIN_TAVRO_Q(float V, float t1, float t2, float S1, float S2, float& qn, flo
         const float d0 = at0.mismatch();
         const float d1 = search.at(0.01f).mismatch();
         if (static_cast<double>(d0) * d1 > 0 && std::fabs(d1) > std::fabs(d0)) {
-            take(0, at0);
             status = NO_CROSSING;
             mean();
             return;

@@ -14,7 +14,6 @@ using plot::P_PEN;
 namespace {
 
 constexpr int ASTERISK = 7;  // the level before the next day's work
-constexpr float MARK_SIZE = 0.8f;
 
 // One day's casing lines beside its open-hole bar, from `top` down.
 void casing_and_bar(const DrawingContext& ctx, float xc, float top, float half_width, float casing_y,
@@ -53,8 +52,6 @@ void DRAW_REPORT_CHART(const LOGGING_DATA_SET& ds, DrawingContext& ctx) {
     if (days < 1) return;
     const float half_width = days <= 6 ? 2.0f : days <= 10 ? 1.6f : 1.2f;
     const float day_width = (ctx.CHART_RIGHT - ctx.CHART_LEFT) / (days + 1);
-    const float k = (ctx.DEPTH_TOP_Y - ctx.FRAME_BOTTOM) / ctx.DEPTH_RANGE;
-    const auto y_of = [&](float d) { return ctx.DEPTH_TOP_Y - k * d; };
     for (int i = 1; i <= days && i < MAX_REPORT_INDEX; ++i) {
         P_PEN(1);
         const float xc = ctx.CHART_LEFT + day_width * i;
@@ -62,10 +59,10 @@ void DRAW_REPORT_CHART(const LOGGING_DATA_SET& ds, DrawingContext& ctx) {
         const float before = ds.REPORT_LEVELS_BEFORE[i], after = ds.REPORT_LEVELS_AFTER[i];
         const float next_before = ds.REPORT_LEVELS_BEFORE[i + 1];
         if (before != NO_WATER && next_before != NO_WATER && i != days)
-            P_LINE(xc, y_of(before), xn, y_of(next_before), 0, ctx.WATER_PEN);
-        if (before != NO_WATER && after != NO_WATER) water_levels(ctx, xc, y_of(before), y_of(after));
-        casing_and_bar(ctx, xc, ctx.DEPTH_TOP_Y, half_width, y_of(ds.REPORT_CASING_DEPTHS[i]),
-                       xc - half_width + 0.25f, xc + half_width - 0.3f, y_of(ds.REPORT_BORING_DEPTHS[i]));
+            P_LINE(xc, depth_y(ctx, before), xn, depth_y(ctx, next_before), 0, ctx.WATER_PEN);
+        if (before != NO_WATER && after != NO_WATER) water_levels(ctx, xc, depth_y(ctx, before), depth_y(ctx, after));
+        casing_and_bar(ctx, xc, ctx.DEPTH_TOP_Y, half_width, depth_y(ctx, ds.REPORT_CASING_DEPTHS[i]),
+                       xc - half_width + 0.25f, xc + half_width - 0.3f, depth_y(ctx, ds.REPORT_BORING_DEPTHS[i]));
         date_label(ctx, xc, ctx.DEPTH_TOP_Y, ds.REPORT_DATES[i]);
     }
 }
