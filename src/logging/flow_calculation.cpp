@@ -1,8 +1,8 @@
 #include "logging/flow_calculation.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "logging/natural_flow.h"
 #include "logging/result_tables.h"
 #include "platform/failure.h"
 #include "platform/number_text.h"
@@ -59,12 +59,20 @@ void check_depth_points(const LOGGING_DATA_SET& ds) {
         platform::fail("測定点数が多すぎます: " + std::to_string(ds.DEPTH_POINTS));
 }
 
+// The step count of the tables: the number of times for method 1, otherwise 2.
+int checked_step_count(const LOGGING_DATA_SET& ds) {
+    check_depth_points(ds);
+    const int n = ds.FLOW_METHOD == 1 ? ds.TIME_CAPTION_COUNT : 2;
+    if (n < 0 || n > MAX_TIME_INDEX) platform::fail("測定時間数が範囲外です: " + std::to_string(n));
+    return n;
+}
+
 float caption_value(const LOGGING_DATA_SET& ds, int k) {
     return platform::val_single(ds.TIME_CAPTIONS[static_cast<std::size_t>(k)]);
 }
 
-// The natural-flow search over steps k and k + 1 of depth point d, into the step table.
-void natural_flow_step(const LOGGING_DATA_SET& ds, int d, int k, float V, ResultTables& tables) {
+// The natural-flow search over steps k and k + 1 of depth point d.
+DepthFlow::StepPair natural_flow_step(const LOGGING_DATA_SET& ds, int d, int k, float V, const Progress& progress) {
     const auto& r = ds.READINGS[static_cast<std::size_t>(d)];
     const float rho0 = r[0];
     const float rho_w = ds.BG_VALUES[static_cast<std::size_t>(d)];
@@ -75,11 +83,10 @@ void natural_flow_step(const LOGGING_DATA_SET& ds, int d, int k, float V, Result
     float s_k = 0, s_k1 = 0;
     KISHAKU(rho0, rho_k, rho_w, s_k);
     KISHAKU(rho0, rho_k1, rho_w, s_k1);
-    float qn = 0, q1 = 0, q2 = 0, qm = 0, tolerance = 0, status = 0;
     // The model works in fractions, the dilution rates are in %.
-    SIN_TAVRO_Q(V, t_k, t_k1, single_of(s_k / 100.0), single_of(s_k1 / 100.0), qn, q1, q2, qm, tolerance,
-                status);
-    tables.step_pair(t_k, rho_k, s_k, t_k1, rho_k1, s_k1, static_cast<double>(qm) * 60);
+    const NaturalFlow flow =
+        natural_flow_search(V, t_k, t_k1, single_of(s_k / 100.0), single_of(s_k1 / 100.0), progress);
+    return {t_k, rho_k, s_k, t_k1, rho_k1, s_k1, static_cast<double>(flow.Qm) * 60};
 }
 
 }  // namespace
@@ -135,29 +142,26 @@ float interval_length(const LOGGING_DATA_SET& ds) {
     return length > 0 ? length : 0;
 }
 
-namespace detail {
+FlowResults calculate_flows(const LOGGING_DATA_SET& ds, int natural_flow_switch, const Progress& progress) {
+    const int n = checked_step_count(ds);
+    FlowResults results;
+    results.flow_method = ds.FLOW_METHOD;
+    results.step_count = n;
 
-void flow_calculation(const std::string& folder, LOGGING_DATA_SET& ds, int natural_flow_switch) {
-    check_depth_points(ds);
-    const int n = ds.FLOW_METHOD == 1 ? ds.TIME_CAPTION_COUNT : 2;
-    if (n < 0 || n > MAX_TIME_INDEX) platform::fail("測定時間数が範囲外です: " + std::to_string(n));
-
-    platform::Screen& screen = platform::screen();
-    screen.cls();
     const float length = interval_length(ds);
-    ResultTables tables(folder, ds.FILE_NAME);
     float V = 0;
     VLM0(ds.PIPE_DIAMETER, length, V);
-    ds.MAX_FLOW = NO_MAX_FLOW;
-    tables.write_headers(ds.FLOW_METHOD, n);
+    results.depths.reserve(static_cast<std::size_t>(std::max(ds.DEPTH_POINTS, 0)));
 
     for (int d = 1; d <= ds.DEPTH_POINTS; ++d) {
         const auto i = static_cast<std::size_t>(d);
-        screen.print(platform::picture(" ####", d));
+        progress(platform::picture(" ####", d), true);
         const auto& r = ds.READINGS[i];
-        const float rho0 = r[0];
-        const float rho_w = ds.BG_VALUES[i];
-        tables.begin_rows(ds.DEPTHS[i], rho_w, rho0);
+        DepthFlow& row = results.depths.emplace_back();
+        row.depth = ds.DEPTHS[i];
+        row.bg = ds.BG_VALUES[i];
+        row.rho0 = r[0];
+        auto add_step = [&row](float t, float rho, float q_step) { row.steps[row.step_count++] = {t, rho, q_step}; };
 
         float q = 0;
         if (ds.FLOW_METHOD != 2) {
@@ -166,10 +170,11 @@ void flow_calculation(const std::string& folder, LOGGING_DATA_SET& ds, int natur
                 const float t = caption_value(ds, k);
                 const float rho = r[static_cast<std::size_t>(k)];
                 float q_step = 0;
-                QCALC1(V, rho, rho_w, rho0, t, q_step);
+                QCALC1(V, rho, row.bg, row.rho0, t, q_step);
                 sum = single_of(static_cast<double>(sum) + q_step);
-                tables.flow_step(t, rho, q_step);
-                if (natural_flow_switch == 999 && k < n) natural_flow_step(ds, d, k, V, tables);
+                add_step(t, rho, q_step);
+                if (natural_flow_switch == 999 && k < n)
+                    row.pairs[row.pair_count++] = natural_flow_step(ds, d, k, V, progress);
             }
             // A step without a result counts as 0: the divisor stays n.
             if (n > 0) q = single_of(static_cast<double>(sum) / n);
@@ -177,20 +182,65 @@ void flow_calculation(const std::string& folder, LOGGING_DATA_SET& ds, int natur
             const float t1 = caption_value(ds, 1);
             const float dt = single_of(platform::val(ds.TIME_CAPTIONS[2]) - t1);
             const TwoSteps s = method_two(V, ds, d, t1, dt);
-            tables.flow_step(t1, r[1], s.q1);
-            tables.flow_step(dt, r[2], s.q2);
+            add_step(t1, r[1], s.q1);
+            add_step(dt, r[2], s.q2);
             q = s.mean;
         }
         if (length <= 0) q = 0;
 
         const Permeability p = permeability(q, length, ds.PIPE_DIAMETER, ds.HYDRAULIC_GRADIENT);
-        ds.PERMEABILITIES[i] = p.k;
-        ds.K_TIMES_I[i] = p.k_times_i;
-        ds.FLOWS[i] = q;
-        tables.end_rows(q, p.area, p.gradient, p.q_per_second, p.k_times_i, p.k);
-        if (q > ds.MAX_FLOW) ds.MAX_FLOW = q;
+        row.q = q;
+        row.area = p.area;
+        row.gradient = p.gradient;
+        row.q_per_second = p.q_per_second;
+        row.k = p.k;
+        row.k_times_i = p.k_times_i;
+    }
+    return results;
+}
+
+void store_flows(const FlowResults& results, LOGGING_DATA_SET& ds) {
+    ds.MAX_FLOW = NO_MAX_FLOW;
+    std::size_t i = 1;
+    for (const DepthFlow& row : results.depths) {
+        ds.PERMEABILITIES[i] = row.k;
+        ds.K_TIMES_I[i] = row.k_times_i;
+        ds.FLOWS[i] = row.q;
+        if (row.q > ds.MAX_FLOW) ds.MAX_FLOW = row.q;
+        ++i;
+    }
+}
+
+void write_result_tables(const FlowResults& results, const std::string& folder, const std::string& file_name) {
+    ResultTables tables(folder, file_name);
+    tables.write_headers(results.flow_method, results.step_count);
+    for (const DepthFlow& row : results.depths) {
+        tables.begin_rows(row.depth, row.bg, row.rho0);
+        for (int k = 0; k < row.step_count; ++k) {
+            const DepthFlow::Step& s = row.steps[static_cast<std::size_t>(k)];
+            tables.flow_step(s.t, s.rho, s.q);
+            // The step table's pair k follows the flow table's step k, as the search ran.
+            if (k < row.pair_count) {
+                const DepthFlow::StepPair& p = row.pairs[static_cast<std::size_t>(k)];
+                tables.step_pair(p.t_k, p.rho_k, p.s_k, p.t_k1, p.rho_k1, p.s_k1, p.mean_flow);
+            }
+        }
+        tables.end_rows(row.q, row.area, row.gradient, row.q_per_second, row.k_times_i, row.k);
     }
     tables.close();
+}
+
+namespace detail {
+
+void flow_calculation(const std::string& folder, LOGGING_DATA_SET& ds, int natural_flow_switch) {
+    checked_step_count(ds);  // refused before the screen changes
+    platform::Screen& screen = platform::screen();
+    screen.cls();
+    const FlowResults results = calculate_flows(ds, natural_flow_switch, [&screen](const std::string& text, bool line_end) {
+        screen.print(text, line_end);
+    });
+    store_flows(results, ds);
+    write_result_tables(results, folder, ds.FILE_NAME);
     screen.cls();
 }
 

@@ -4,9 +4,12 @@
 // sheets printed by earlier versions to the last digit.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "logging/data_set.h"
+#include "logging/natural_flow.h"
 
 namespace logging {
 
@@ -38,9 +41,45 @@ void QCALC_1(const std::string& folder, LOGGING_DATA_SET& ds);
 // MAX_FLOW only, writes and shows nothing.
 void QCALC0(LOGGING_DATA_SET& ds, float t1, float t2);
 
+// The results of one depth point, with what its rows in the two tables show.
+struct DepthFlow {
+    struct Step {
+        float t = 0;    // minutes (method 2: the second step's interval)
+        float rho = 0;  // reading
+        float q = 0;    // inflow of the step, cc/min
+    };
+    struct StepPair {  // two successive steps under the natural-flow search
+        float t_k = 0, rho_k = 0, s_k = 0;
+        float t_k1 = 0, rho_k1 = 0, s_k1 = 0;
+        double mean_flow = 0;  // cc/min
+    };
+    float depth = 0, bg = 0, rho0 = 0;
+    std::array<Step, MAX_TIME_INDEX> steps{};
+    int step_count = 0;
+    std::array<StepPair, MAX_TIME_INDEX> pairs{};
+    int pair_count = 0;
+    float q = 0;  // mean inflow, cc/min
+    float area = 0, gradient = 0, q_per_second = 0, k = 0, k_times_i = 0;
+};
+
+struct FlowResults {
+    int flow_method = 0;
+    int step_count = 0;  // the tables' step columns
+    std::vector<DepthFlow> depths;  // depth point d at index d - 1
+};
+
+// The calculation alone: shows nothing but its progress, writes no file. A switch of 999
+// runs the natural-flow search for every pair of steps (methods other than 2).
+FlowResults calculate_flows(const LOGGING_DATA_SET& ds, int natural_flow_switch, const Progress& progress);
+
+// Puts the results in FLOWS, PERMEABILITIES, K_TIMES_I and MAX_FLOW.
+void store_flows(const FlowResults& results, LOGGING_DATA_SET& ds);
+
+// Writes folder + file_name + ".CSV" and "_2.CSV".
+void write_result_tables(const FlowResults& results, const std::string& folder, const std::string& file_name);
+
 namespace detail {
-// QCALC_1 with its natural-flow switch given: 999 runs the natural-flow search for
-// every pair of steps (methods other than 2) and fills the step table's columns.
+// QCALC_1 with its natural-flow switch given.
 void flow_calculation(const std::string& folder, LOGGING_DATA_SET& ds, int natural_flow_switch);
 }  // namespace detail
 

@@ -19,8 +19,6 @@ constexpr int halving_rounds = 20;
 constexpr int fine_passes = 10;
 constexpr int decades = 11;
 
-void show(const std::string& text) { platform::screen().print(text, false); }
-
 struct StepFlows {
     float q1 = 0;
     float q2 = 0;
@@ -110,8 +108,15 @@ void HASAMI_K_CALC(float V, float t, float measured, float qn, float& Q, float& 
     Q = trial;
 }
 
-void SIN_TAVRO_Q(float V, float t1, float t2, float S1, float S2, float& qn, float& Q1, float& Q2,
-                 float& Qm, float& tolerance, float& status) {
+NaturalFlow natural_flow_search(float V, float t1, float t2, float S1, float S2, const Progress& progress) {
+    NaturalFlow r;
+    float& qn = r.qn;
+    float& Q1 = r.Q1;
+    float& Q2 = r.Q2;
+    float& Qm = r.Qm;
+    float& tolerance = r.tolerance;
+    float& status = r.status;
+    auto show = [&](const std::string& text) { progress(text, false); };
     Search search(V, t1, t2, S1, S2, status);
     auto take = [&](float x, const StepFlows& f) {
         qn = x;
@@ -134,7 +139,7 @@ void SIN_TAVRO_Q(float V, float t1, float t2, float S1, float S2, float& qn, flo
             if (last_tolerance == 0.1f) {
                 status = NO_TOLERANCE;
                 mean();
-                return;
+                return r;
             }
             tolerance = next_tolerance(last_tolerance);
         }
@@ -149,7 +154,7 @@ void SIN_TAVRO_Q(float V, float t1, float t2, float S1, float S2, float& qn, flo
         if (static_cast<double>(d0) * d1 > 0 && std::fabs(d1) > std::fabs(d0)) {
             status = NO_CROSSING;
             mean();
-            return;
+            return r;
         }
 
         bool found = false;
@@ -225,12 +230,25 @@ void SIN_TAVRO_Q(float V, float t1, float t2, float S1, float S2, float& qn, flo
 
         if (found) {
             mean();
-            platform::screen().print("", true);
-            return;
+            progress("", true);
+            return r;
         }
         last_tolerance = tolerance;
         retry = true;
     }
+}
+
+void SIN_TAVRO_Q(float V, float t1, float t2, float S1, float S2, float& qn, float& Q1, float& Q2,
+                 float& Qm, float& tolerance, float& status) {
+    const NaturalFlow r = natural_flow_search(V, t1, t2, S1, S2, [](const std::string& text, bool line_end) {
+        platform::screen().print(text, line_end);
+    });
+    qn = r.qn;
+    Q1 = r.Q1;
+    Q2 = r.Q2;
+    Qm = r.Qm;
+    tolerance = r.tolerance;
+    status = r.status;
 }
 
 }  // namespace logging

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/text_file.h"
@@ -286,4 +289,33 @@ TEST_F(FlowCalculation, TimeCountBeyondTheReadingsIsRefused) {
     ds.TIME_CAPTION_COUNT = 3;
     ds.DEPTH_POINTS = 1001;
     EXPECT_THROW(QCALC_1(folder_name, ds), platform::Failure);
+}
+
+// The calculation alone touches neither the screen nor the folder; storing and writing
+// its results gives what the whole step gives.
+TEST_F(FlowCalculation, CalculationAloneShowsOnlyItsProgressAndWritesNothing) {
+    const LOGGING_DATA_SET input = three_depths(1);
+    std::vector<std::string> progress;
+    const FlowResults results = calculate_flows(input, 0, [&](const std::string& text, bool line_end) {
+        progress.push_back(text + (line_end ? "|" : ""));
+    });
+    EXPECT_EQ(progress, (std::vector<std::string>{"    1|", "    2|", "    3|"}));
+    for (int row = 0; row < 24; ++row) EXPECT_EQ(testing_support::cells(0, row, 80), std::string(80, ' '));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+    LOGGING_DATA_SET calculated = input;
+    store_flows(results, calculated);
+    write_result_tables(results, folder_name, calculated.FILE_NAME);
+    const std::string flow_table = table(".CSV"), step_table = table("_2.CSV");
+
+    LOGGING_DATA_SET whole = input;
+    QCALC_1(folder_name, whole);
+    EXPECT_EQ(table(".CSV"), flow_table);
+    EXPECT_EQ(table("_2.CSV"), step_table);
+    for (std::size_t d = 1; d <= 3; ++d) {
+        EXPECT_EQ(calculated.FLOWS[d], whole.FLOWS[d]);
+        EXPECT_EQ(calculated.PERMEABILITIES[d], whole.PERMEABILITIES[d]);
+        EXPECT_EQ(calculated.K_TIMES_I[d], whole.K_TIMES_I[d]);
+    }
+    EXPECT_EQ(calculated.MAX_FLOW, whole.MAX_FLOW);
 }
