@@ -15,49 +15,24 @@
 #include "platform/headless_backend.h"
 #include "platform/screen.h"
 #include "preview_main.h"
+#include "support/logging_sample.h"
 
 namespace {
 
+// The shared sample, 3 to 8 m in 11 points, with its four shallowest rows not entered yet:
+// they show their computed depths.
 logging::LOGGING_DATA_SET sample() {
-    logging::LOGGING_DATA_SET ds;
-    ds.FILE_NAME = "BH-1";
-    ds.BOREHOLE_NAME = "No.1";
-    ds.SURVEY_NAME = "地下水検層調査";
-    ds.MEASURER_NAME = "山田";
-    ds.COMPANY_NAME = "地質調査株式会社";
-    ds.COMPANY_INFO = "東京都 03-0000-0000";
-    ds.LOGGING_DATE = "2024/ 7/ 5";
-    ds.HYDRAULIC_GRADIENT = 1;
-    ds.DRILLED_LENGTH = 30;
-    ds.LOGGING_WATER_LEVEL = 2.5f;
-    ds.FIRST_DEPTH = 3;
-    ds.LAST_DEPTH = 8;
-    ds.TIME_COUNT = 4;
-    ds.DEPTH_POINTS = 11;
-    ds.REPORT_DAYS = 3;
-    ds.PIPE_DIAMETER = 4;
-    ds.PLOT_BOTTOM = 30;
-    ds.COLOUR_MODE = 1;
-    ds.OUTPUT_FORM = 1;
-    ds.OUTPUT_METHOD = "PRINTER";
-    ds.DEPTH_PITCH = 0.5f;
-    const char* times[] = {"", "5", "15", "30", "60"};
-    for (int k = 1; k <= 4; ++k) ds.TIME_CAPTIONS[static_cast<std::size_t>(k)] = times[k];
-    for (int e = 1; e <= 11; ++e) {
-        const auto i = static_cast<std::size_t>(e);
-        if (e <= 4) continue;  // rows not entered yet show their computed depths
-        ds.DEPTHS[i] = 3 + 0.5f * static_cast<float>(11 - e);
-        ds.BG_VALUES[i] = 12.5f + static_cast<float>(e % 3);
-        for (int k = 0; k <= 4; ++k) ds.READINGS[i][static_cast<std::size_t>(k)] = 2.0f + 2.2f * static_cast<float>(k) + 0.1f * static_cast<float>(e);
-    }
-    const char* dates[] = {"", "7/1", "7/2", "7/4"};
-    for (int d = 1; d <= 3; ++d) {
-        const auto i = static_cast<std::size_t>(d);
-        ds.REPORT_DATES[i] = dates[d];
-        ds.REPORT_BORING_DEPTHS[i] = 10.0f * static_cast<float>(d);
-        ds.REPORT_CASING_DEPTHS[i] = 8.0f * static_cast<float>(d);
-        ds.REPORT_LEVELS_AFTER[i] = d == 1 ? 999 : 2.4f + 0.1f * static_cast<float>(d);
-        ds.REPORT_LEVELS_BEFORE[i] = 2.3f + 0.1f * static_cast<float>(d);
+    testing_support::LoggingSampleShape shape;
+    shape.times = 4;
+    shape.points = 11;
+    shape.first_depth = 3;
+    shape.pitch = 0.5f;
+    shape.method = "PRINTER";
+    logging::LOGGING_DATA_SET ds = testing_support::logging_sample(shape);
+    for (std::size_t i = 1; i <= 4; ++i) {
+        ds.DEPTHS[i] = 0;
+        ds.BG_VALUES[i] = 0;
+        ds.READINGS[i] = {};
     }
     return ds;
 }

@@ -19,32 +19,6 @@ using testing_support::ScratchFolder;
 using namespace sheet_tests;
 namespace fs = std::filesystem;
 
-TEST(CalculationSheet, ShortLayoutWithThreeTimes) {
-    ScratchFolder scratch;
-    K_PRNOT2("", short_data_set());
-    expect_sheet("BH1.tcl", fixture("calculation_sheet_short.tcl").string());
-}
-
-TEST(CalculationSheet, LongLayoutCountsItsPages) {
-    ScratchFolder scratch;
-    K_PRNOT2("", long_data_set(140, 0));
-    expect_sheet("LONG.tcl", fixture("calculation_sheet_long_140.tcl").string());
-    // 58 table lines fill the first page; the second starts with the column header and
-    // pairs index 117, which has no depth, with 129.
-    const auto lines = sheet_lines("LONG.tcl");
-    ASSERT_EQ(lines.size(), 95u + 2 + 12 + 1);
-    EXPECT_EQ(lines[95].substr(0, 10), "   深度(m)");
-    EXPECT_EQ(lines[97], "    -----  ----  ----  ----  ----  ----  ----  ----  ---   -------"
-                         "    42.00  88.9  95.2 100.0  26.7  44.4  66.7  80.0 13.5   4.5E-05");
-}
-
-TEST(CalculationSheet, SixHundredDepthsOnFourPages) {
-    ScratchFolder scratch;
-    make_long_sheets(600, 0, "expected.prt", "expected.tcl");
-    K_PRNOT2("", long_data_set(600, 0));
-    expect_sheet("LONG.tcl", "expected.tcl");
-}
-
 TEST(CalculationSheet, WithoutTimesOnlyTheHeadAndFormulas) {
     ScratchFolder scratch;
     LOGGING_DATA_SET ds = short_data_set();

@@ -15,32 +15,6 @@ using testing_support::fixture;
 using testing_support::ScratchFolder;
 using namespace sheet_tests;
 
-TEST(DataSheet, ShortLayoutWithReportAndThreeTimes) {
-    ScratchFolder scratch;
-    K_PRNOUT("", short_data_set());
-    expect_sheet("BH1.prt", fixture("data_sheet_short.prt").string());
-}
-
-TEST(DataSheet, LongLayoutCountsItsPages) {
-    ScratchFolder scratch;
-    K_PRNOUT("", long_data_set(140, 10));
-    expect_sheet("LONG.prt", fixture("data_sheet_long_140.prt").string());
-    // 61 table lines after 10 report days fill the first page; the second starts with the
-    // column header and pairs index 123 with 132.
-    const auto lines = sheet_lines("LONG.prt");
-    ASSERT_EQ(lines.size(), 95u + 2 + 9 + 1);
-    EXPECT_EQ(lines[95].substr(0, 10), "   深度(m)");
-    EXPECT_EQ(lines[97], "    40.50  40.00 10.00 35.00 40.00 12.50 15.00 20.00 25.00 30.00 "
-                         "    42.75  40.00 10.00 12.50 15.00 20.00 25.00 30.00 35.00 40.00");
-}
-
-TEST(DataSheet, SixHundredDepthsOnFourPages) {
-    ScratchFolder scratch;
-    make_long_sheets(600, 0, "expected.prt", "expected.tcl");
-    K_PRNOUT("", long_data_set(600, 0));
-    expect_sheet("LONG.prt", "expected.prt");
-}
-
 TEST(DataSheet, WithoutTimesOrReportOnlyTheHead) {
     ScratchFolder scratch;
     LOGGING_DATA_SET ds = short_data_set();

@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 #include "platform/number_text.h"
 #include "screen_fixture.h"
+#include "support/logging_sample.h"
 #include "support/test_support.h"
 
 using namespace logging;
@@ -14,19 +15,15 @@ namespace {
 
 const std::string folder = "/work/DATA1/";
 
-// A header that passes every check: 0 to 10 m in 20 points, 3 times, 20 m drilled.
+// The shared sample's header, which passes every check: 0 to 9.5 m in 20 points, 3 times,
+// 20 m drilled; the stored pitch, which only the daily-report form uses, is 0.25 m.
 LOGGING_DATA_SET valid() {
-    LOGGING_DATA_SET ds;
-    ds.FILE_NAME = "BH-1";
-    ds.HYDRAULIC_GRADIENT = 1;
-    ds.DRILLED_LENGTH = 20;
-    ds.FIRST_DEPTH = 0;
-    ds.LAST_DEPTH = 10;
-    ds.TIME_COUNT = 3;
-    ds.DEPTH_POINTS = 20;
-    ds.PIPE_DIAMETER = 4;
-    ds.PLOT_BOTTOM = 20;
-    ds.OUTPUT_FORM = 1;
+    testing_support::LoggingSampleShape shape;
+    shape.points = 20;
+    shape.first_depth = 0;
+    shape.pitch = 0.5f;
+    shape.drilled_length = 20;
+    LOGGING_DATA_SET ds = testing_support::logging_sample(shape);
     ds.DEPTH_PITCH = 0.25f;
     return ds;
 }
