@@ -38,6 +38,9 @@ void read_data_file(const std::string& path, const std::function<void(int)>& rea
 
 // A whole number of a count field in lowest..highest, else the line is refused.
 int count_in_range(int number, const std::string& text, const std::string& label, int lowest, int highest);
+// A report-day count: as count_in_range up to the header screen's limit, and above it
+// refused as the header screen refuses it.
+int report_day_count(int number, const std::string& text);
 // The number of a field that must hold one, else the line is refused.
 float number_in_field(int number, const std::string& text, const std::string& label);
 

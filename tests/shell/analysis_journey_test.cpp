@@ -9,6 +9,7 @@
 
 #include "logging/data_set.h"
 #include "logging/native_file.h"
+#include "platform/cp932.h"
 #include "shell/logging_entry.h"
 #include "shell/start_up.h"
 #include "shell_fixture.h"
@@ -188,6 +189,19 @@ TEST_F(AnalysisJourney, ADamagedDataFileEndsWithAMessageAndTheMenu) {
     EXPECT_EQ(names_in("samples"), (std::set<std::string>{"SAKURA-1.TVZ", "SAKURA-1F.TVN", "SAKURA-1.BOR",
                                                           "TAVRO.OP"}));
     expect_no_temporary_files();
+}
+
+TEST_F(AnalysisJourney, AnImportOfMoreReportDaysThanTheHeaderTakesIsRefusedInItsWords) {
+    prepare("CONS:", 1);
+    std::string import = read_bytes("samples/SAKURA-1F.TVN");
+    import.replace(import.find(",20.00,4,"), 9, ",20.00,12,");
+    write_bytes("samples/SAKURA-1F.TVN", import);
+    auto& backend = keys("1{ENTER}");  // the import is the first row
+    backend.close_when_script_ends();  // on the message
+    EXPECT_EQ(shell::run_program(), 0);
+    EXPECT_NE(screen_text().find("試錐日報の日数 12 は 10日を超えています"), std::string::npos)
+        << platform::cp932_to_utf8(screen_text());
+    EXPECT_EQ(read_bytes("samples/SAKURA-1F.TVN"), import);
 }
 
 TEST_F(AnalysisJourney, ADamagedBoreholeLogStillGivesTheDrawings) {
