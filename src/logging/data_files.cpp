@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "logging/data_set.h"
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
@@ -62,13 +63,30 @@ float number_in_field(int number, const std::string& text, const std::string& la
     return platform::val_single(text);
 }
 
-int count_in_range(int number, const std::string& text, const std::string& label, int lowest, int highest) {
+namespace {
+
+double whole_number(int number, const std::string& text, const std::string& label) {
     if (!platform::starts_with_number(text)) refuse_line(number, label + "が数値ではありません: \"" + text + "\"");
-    const double v = std::nearbyint(platform::val(text));  // halves to even
+    return std::nearbyint(platform::val(text));  // halves to even
+}
+
+}  // namespace
+
+int count_in_range(int number, const std::string& text, const std::string& label, int lowest, int highest) {
+    const double v = whole_number(number, text, label);
     if (v < lowest || v > highest)
         refuse_line(number, label + " " + platform::trim(text) + " は " + std::to_string(lowest) + "～" +
                                 std::to_string(highest) + " の範囲にありません");
     return static_cast<int>(v);
+}
+
+int report_day_count(int number, const std::string& text) {
+    const std::string label = "試錐日報日数";
+    // Above the screen's limit the header's own words, not the range of the file's field.
+    if (whole_number(number, text, label) > MAX_REPORT_DAYS)
+        refuse_line(number, "試錐日報の日数 " + platform::trim(text) + " は " + std::to_string(MAX_REPORT_DAYS) +
+                                "日を超えています");
+    return count_in_range(number, text, label, INTEGER_MIN, MAX_REPORT_DAYS);
 }
 
 }  // namespace logging

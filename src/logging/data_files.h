@@ -4,14 +4,17 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace logging {
 
 inline constexpr int INTEGER_MIN = -32768;  // an INTEGER field of a file
 inline constexpr int INTEGER_MAX = 32767;
 
-// The header screen's file-name item holds this many bytes.
-inline constexpr std::size_t MAX_FILE_NAME_BYTES = 12;
+// The picture of the header screen's file-name item. Its line editor keeps one byte less
+// than the picture is wide, and the picker takes every name that fits.
+inline constexpr std::string_view FILE_NAME_PICTURE = "  &          &";
+inline constexpr std::size_t MAX_FILE_NAME_BYTES = FILE_NAME_PICTURE.size() - 1;
 
 // folder + the entry listed for base name + "." + extension, the one spelt exactly so
 // preferred, else one that differs only in letter case; "" when none is listed.
@@ -35,6 +38,9 @@ void read_data_file(const std::string& path, const std::function<void(int)>& rea
 
 // A whole number of a count field in lowest..highest, else the line is refused.
 int count_in_range(int number, const std::string& text, const std::string& label, int lowest, int highest);
+// A report-day count: as count_in_range up to the header screen's limit, and above it
+// refused as the header screen refuses it.
+int report_day_count(int number, const std::string& text);
 // The number of a field that must hold one, else the line is refused.
 float number_in_field(int number, const std::string& text, const std::string& label);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "logging/data_files.h"
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
@@ -34,7 +35,7 @@ struct ItemLayout {
 
 const ItemLayout layout[] = {
     {},
-    {"ファイル名", "  &          &", 5, 3, "　ファイル名を 入力 ／ 修正 してください。", "", nullptr},
+    {"ファイル名", FILE_NAME_PICTURE.data(), 5, 3, "　ファイル名を 入力 ／ 修正 してください。", "", nullptr},
     {"ボーリング孔名", "  &          &", 40, 3, "　ボーリング孔名を 入力 ／ 修正 してください。", "", nullptr},
     {"調  査  名", "  &                                            & ", 5, 4, "　調査名を 入力 ／ 修正 してください。", "",
      nullptr},

@@ -87,7 +87,7 @@ void K_FILEIN(const std::string& folder, LOGGING_DATA_SET& ds) {
         }
         in.DRILLED_LENGTH = number_in_field(n, platform::input_text(n), "堀進長");
         show(platform::number_item(in.DRILLED_LENGTH));
-        in.REPORT_DAYS = count_in_range(n, platform::input_text(n), "試錐日報日数", INTEGER_MIN, MAX_REPORT_DAYS);
+        in.REPORT_DAYS = report_day_count(n, platform::input_text(n));
         show(platform::number_item(static_cast<long long>(in.REPORT_DAYS)));
         in.FIRST_DEPTH = number_in_field(n, platform::input_text(n), "入力初期深度");
         show(platform::number_item(in.FIRST_DEPTH));

@@ -1,5 +1,6 @@
 #include "logging/logging_file_picker.h"
 
+#include <string_view>
 #include <vector>
 
 #include "logging/data_files.h"
@@ -19,7 +20,7 @@ constexpr std::size_t max_files = 1000;
 constexpr int table_rows = 300;
 
 struct LoggingFile {
-    std::string base_name;
+    std::string base_name;  // as on disk, before "." and the extension
     std::string shown;  // base name + ".TVN" or ".TVZ"
     std::string date, time;
 };
@@ -35,7 +36,10 @@ std::vector<LoggingFile> logging_files(const std::string& folder) {
             const auto i = static_cast<std::size_t>(k);
             if (names[i].empty()) continue;  // ".TVZ" alone names no data set
             if (platform::entry_kind(folder + disk_names[i]) != platform::EntryKind::file) continue;
-            files.push_back({names[i], names[i] + "." + extension, dates[i], times[i]});
+            // The listed name is trimmed; the one on disk may start with a blank.
+            const std::string& disk = disk_names[i];
+            const std::string base = disk.substr(0, disk.size() - std::string_view(extension).size() - 1);
+            files.push_back({base, names[i] + "." + extension, dates[i], times[i]});
         }
     }
     return files;
@@ -71,12 +75,16 @@ void FSELECT_TAV(const std::string& title, const std::string& folder, std::strin
         const LoggingFile& file = files[static_cast<std::size_t>(row) - 1];
         if (file.base_name.size() > MAX_FILE_NAME_BYTES) {
             toolkit::refuse({"ファイル名が長すぎます（" + std::to_string(MAX_FILE_NAME_BYTES) + " バイトまで） <hit anykey!!>"});
-        } else if (!platform::is_plain_file_name(file.base_name)) {
+        } else if (!platform::is_plain_file_name(file.base_name) ||
+                   platform::trim(file.base_name) != file.base_name) {  // a blank at an end is trimmed away
             toolkit::refuse({"このファイル名は使えません <hit anykey!!>"});
         } else {
             chosen = platform::trim(file.shown);
             return;
         }
+        // The heading paints over the table's boxes but not over the message's text.
+        s.cls();
+        s.color(7);
     }
 }
 

@@ -143,7 +143,7 @@ void K_FILEIN2(const std::string& folder, LOGGING_DATA_SET& ds) {
         in.LAST_DEPTH = number("入力最終深度");
         in.FIRST_DEPTH = number("入力初期深度");
         in.DEPTH_PITCH = number("測定間隔");
-        in.REPORT_DAYS = whole(report_days_label, INTEGER_MIN, MAX_REPORT_DAYS);
+        in.REPORT_DAYS = report_day_count(n, input_text(n));
         in.DRILLED_LENGTH = number("堀進長");
         in.PACKED_SETTINGS = input_text(n);
         in.COMPANY_NAME = input_text(n);

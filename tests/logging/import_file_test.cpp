@@ -190,7 +190,10 @@ TEST_F(ImportFile, AMalformedFileIsRefusedNamingFileAndLineAndChangesNothing) {
         {"depth not a number", with(38, "abc"), "(39 行目): 値が数値ではありません"},
         {"reading not a number", with(61, "?"), "(62 行目)"},
         {"drilled length", with(83, "\"山田/ 2.5/ 4/ 1/ 0/ 10/ 2\",x,4"), "堀進長が数値ではありません"},
-        {"too many report days", with(83, "\"山田/ 2.5/ 4/ 1/ 0/ 10/ 2\",25.5,11"), "試錐日報日数 11"},
+        {"too many report days", with(83, "\"山田/ 2.5/ 4/ 1/ 0/ 10/ 2\",25.5,12"),
+         "(84 行目): 試錐日報の日数 12 は 10日を超えています"},
+        {"report days beyond the field", with(83, "\"山田/ 2.5/ 4/ 1/ 0/ 10/ 2\",25.5,-32769"),
+         "試錐日報日数 -32769 は -32768～10 の範囲にありません"},
         {"too many depth points", with(85, "601"), "(86 行目): 測定点数 601"},
         {"report column beyond 100", crlf(wide), "試錐日報の列 101"},
     };

@@ -79,23 +79,37 @@ TEST_F(LoggingFilePicker, TheKeyEndingTheTableTakesTheHighlightedRow) {
 }
 
 TEST_F(LoggingFilePicker, ANameTheDataSetCannotTakeIsRefusedAndTheTableComesBack) {
-    write_bytes("D/ABCDEFGHIJKLM.TVZ", "x");  // 13 bytes: longer than the file-name item
-    write_bytes("D/ABCDEFGHIJKL.TVZ", "x");
-    write_bytes("D/.hidden.TVZ", "x");
-    // Rows: A.TVN, b.TVN, then .hidden, a.b, ABCDEFGHIJKL, ABCDEFGHIJKLM, B, c.
-    EXPECT_EQ(pick("{DOWN}{DOWN}{ENTER}x{DOWN}{DOWN}{DOWN}{ENTER}x{UP}{ENTER}"), "ABCDEFGHIJKL.TVZ");
-    struct Case { const char* keys; std::string message; } cases[] = {
-        {"{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{ENTER}", "ファイル名が長すぎます（12 バイトまで） <hit anykey!!>"},
-        {"{DOWN}{DOWN}{ENTER}", "このファイル名は使えません <hit anykey!!>"},
+    // 13 bytes is what the header screen's file-name item holds; a blank at an end is trimmed.
+    for (const char* name : {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLM", ".hidden", " lead", "trail ", "　wide"})
+        write_bytes(std::string("D/") + name + ".TVZ", "x");
+    auto row = [](int n) {
+        std::string keys;
+        for (int k = 1; k < n; ++k) keys += "{DOWN}";
+        return keys + "{ENTER}";
+    };
+    // Rows: A.TVN, b.TVN, then " lead", .hidden, a.b, ABCDEFGHIJKLM, ABCDEFGHIJKLMN, B, c,
+    // "trail ", "　wide".
+    EXPECT_EQ(pick(row(7) + "x{UP}{ENTER}"), "ABCDEFGHIJKLM.TVZ");
+    const std::string too_long = "ファイル名が長すぎます（13 バイトまで） <hit anykey!!>";
+    const std::string not_plain = "このファイル名は使えません <hit anykey!!>";
+    struct Case { const char* name; int row; const std::string& message; } cases[] = {
+        {"ABCDEFGHIJKLMN", 7, too_long}, {".hidden", 4, not_plain}, {" lead", 3, not_plain},
+        {"trail ", 10, not_plain},       {"　wide", 11, not_plain},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.keys);
-        fresh_screen(c.keys);
+        SCOPED_TRACE(platform::cp932_to_utf8(c.name));
+        fresh_screen(row(c.row));
         std::string chosen;
         EXPECT_THROW(FSELECT_TAV(title, "D/", chosen), platform::Failure);  // waits on the message
         EXPECT_EQ(cells(0, 2, static_cast<int>(c.message.size())), c.message);
         EXPECT_EQ(colour_at(0, 2), 7);
         EXPECT_EQ(cells(0, 1, 80), sp(80));
+
+        // A key: the table again under a heading with nothing of the message left.
+        fresh_screen(row(c.row) + "x");
+        EXPECT_THROW(FSELECT_TAV(title, "D/", chosen), platform::Failure);
+        EXPECT_EQ(cells(0, 2, 80), sp(10) + title + sp(70 - static_cast<int>(title.size())));
+        EXPECT_EQ(cells(8, 4, 43).find("ファイル"), 6u);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "logging/data_set.h"
 #include "logging/native_file.h"
+#include "platform/cp932.h"
 #include "shell/logging_entry.h"
 #include "shell/start_up.h"
 #include "shell_fixture.h"
@@ -147,6 +148,36 @@ TEST_F(AnalysisJourney, OnThePrinter) {
     expect_no_temporary_files();
 }
 
+// Item 2 with a name as long as the header's file-name item holds, then item 1 on it.
+TEST_F(AnalysisJourney, ANewDataSetUnderTheLongestNameOpensAgain) {
+    prepare("CONS:", 1);
+    std::string enters;
+    for (int k = 0; k < 8; ++k) enters += "{ENTER}";
+    // 1 to 2 m at 0.5 m, 20 m drilled and plotted, times 5 and 15, three rows of readings; a key
+    // after each drawing.
+    const std::string header = "ABCDEFGHIJKLM" + enters + "20{ENTER}{ENTER}1{ENTER}2{ENTER}2{ENTER}2{ENTER}"
+                               "{ENTER}{ENTER}{ENTER}20{ESC}";
+    const std::string rest = "5{ENTER}15{ESC}{ENTER}10{ENTER}9{ENTER}8{ENTER}7{ENTER}{ENTER}20{ENTER}19{ENTER}18"
+                             "{ENTER}17{ENTER}{ENTER}30{ENTER}29{ENTER}28{ENTER}27{ESC}ab";
+    const std::set<std::string> outputs = {"ABCDEFGHIJKLM.prt", "ABCDEFGHIJKLM.tcl", "ABCDEFGHIJKLM.CSV",
+                                           "ABCDEFGHIJKLM_2.CSV"};
+    auto& backend = keys("2" + header + rest + "5");
+    EXPECT_EQ(shell::run_program(), 0);
+    EXPECT_EQ(backend.keys_left(), 0u);
+    const std::string saved = read_bytes("samples/ABCDEFGHIJKLM.TVZ");
+    for (const std::string& f : outputs) EXPECT_TRUE(fs::remove("samples/" + f)) << f;
+
+    // The picker lists the import file, then ABCDEFGHIJKLM.TVZ before SAKURA-1.TVZ.
+    auto& again = keys("1{DOWN}{ENTER}{ESC}{ESC}{ESC}ab5");
+    EXPECT_EQ(shell::run_program(), 0);
+    EXPECT_EQ(again.keys_left(), 0u);
+    EXPECT_EQ(read_bytes("samples/ABCDEFGHIJKLM.TVZ"), saved);
+    std::set<std::string> expected = {"SAKURA-1.TVZ", "SAKURA-1F.TVN", "SAKURA-1.BOR", "TAVRO.OP", "ABCDEFGHIJKLM.TVZ"};
+    expected.insert(outputs.begin(), outputs.end());
+    EXPECT_EQ(names_in("samples"), expected);
+    expect_no_temporary_files();
+}
+
 TEST_F(AnalysisJourney, ADamagedDataFileEndsWithAMessageAndTheMenu) {
     prepare("CONS:", 1);
     std::string damaged = data_file.substr(0, data_file.size() / 2);
@@ -158,6 +189,19 @@ TEST_F(AnalysisJourney, ADamagedDataFileEndsWithAMessageAndTheMenu) {
     EXPECT_EQ(names_in("samples"), (std::set<std::string>{"SAKURA-1.TVZ", "SAKURA-1F.TVN", "SAKURA-1.BOR",
                                                           "TAVRO.OP"}));
     expect_no_temporary_files();
+}
+
+TEST_F(AnalysisJourney, AnImportOfMoreReportDaysThanTheHeaderTakesIsRefusedInItsWords) {
+    prepare("CONS:", 1);
+    std::string import = read_bytes("samples/SAKURA-1F.TVN");
+    import.replace(import.find(",20.00,4,"), 9, ",20.00,12,");
+    write_bytes("samples/SAKURA-1F.TVN", import);
+    auto& backend = keys("1{ENTER}");  // the import is the first row
+    backend.close_when_script_ends();  // on the message
+    EXPECT_EQ(shell::run_program(), 0);
+    EXPECT_NE(screen_text().find("試錐日報の日数 12 は 10日を超えています"), std::string::npos)
+        << platform::cp932_to_utf8(screen_text());
+    EXPECT_EQ(read_bytes("samples/SAKURA-1F.TVN"), import);
 }
 
 TEST_F(AnalysisJourney, ADamagedBoreholeLogStillGivesTheDrawings) {
