@@ -390,7 +390,8 @@ PrintResult PrinterObject::end_doc() {
         if (s.job <= 0)
             fail("印刷できません：" + utf8_to_cp932(queue->name) + "（" + utf8_to_cp932_lossy(s.refusal, "?") + "）");
         result.printed = true;
-        result.message = "印刷しました：" + utf8_to_cp932(queue->name);
+        result.printer = utf8_to_cp932(queue->name);
+        result.message = "印刷しました：" + result.printer;
         return result;
     }
     result.pdf_path = keep_pdf(pdf->os_path, job_);
