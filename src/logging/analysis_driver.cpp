@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "plot/device.h"
 #include "plot/spool.h"
+#include "printing/printout_notice.h"
 #include "toolkit/form_screen.h"
 #include "toolkit/key_wait.h"
 
@@ -99,6 +100,7 @@ void make_drawing(const AnalysisSteps& steps, const std::string& folder, const L
         if (platform::file_exists(plot::GRAPH_SPOOL_FILE)) platform::delete_file(plot::GRAPH_SPOOL_FILE);
     }
     plot::P_CLOSE();
+    if (method == "XDF" || method == "DXF") printing::announce_kept_file(method, folder);
 }
 
 }  // namespace
@@ -123,6 +125,8 @@ void MAIN_TAVRO(const AnalysisSteps& steps, const std::string& folder, int mode,
     ds.TIME_T2 = platform::val_single(ds.TIME_CAPTIONS[2]);
     ds.PACKED_SETTINGS = pack_settings(ds);
 
+    // The window title sums up where this run's printouts and drawing files went.
+    printing::RunOutputs outputs;
     need(steps.K_FILEOUT, "データファイル（TVZ）の保存")(folder, ds);
     need(steps.K_PRNOUT, "データシート")(folder, ds);
     write_logging_options(folder, ds);

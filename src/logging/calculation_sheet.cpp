@@ -7,6 +7,7 @@
 #include "platform/cp932.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
+#include "printing/printout_notice.h"
 #include "printing/text_sheet_printing.h"
 
 namespace logging {

@@ -279,6 +279,12 @@ std::string current_folder() {
     }
 }
 
+unsigned new_file_mode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 bool is_plain_file_name(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.front() == '.' || name.back() == '.') return false;
     for (std::size_t i = 0; i < name.size();) {

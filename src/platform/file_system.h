@@ -59,6 +59,8 @@ void delete_file(const std::string& path);
 void make_folder(const std::string& path);
 void remove_folder(const std::string& path);   // a trailing PATH_SEP is accepted
 std::string current_folder();                  // absolute, without a trailing PATH_SEP
+// The permission bits a plain new file gets under the process's umask (0644 under 022).
+unsigned new_file_mode();
 
 // A name that may become part of a path: no separators, wildcards, control
 // characters, "." / "..", or leading or trailing dot.

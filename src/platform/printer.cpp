@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -102,16 +103,21 @@ std::string keep_pdf(const std::string& temp_os_path, const std::string& job) {
     for (int n = 2; file_exists(name); ++n)
         name = folder + file_safe(job) + "-" + stamp + "-" + std::to_string(n) + ".pdf";
     const std::string target = os_path(name);
+    // Shared like every other output: not the private mode of a temporary file.
+    ::chmod(temp_os_path.c_str(), new_file_mode());
     if (os().rename(temp_os_path.c_str(), target.c_str()) == 0) return name;
     int error = errno;
     if (error == EXDEV) {
-        // Another file system: copy beside the target, then rename into place.
+        // Another file system: copy beside the target (the mode with it), then rename into place.
         const std::string part = target + ".part";
         std::error_code ec;
         fs::copy_file(temp_os_path, part, fs::copy_options::overwrite_existing, ec);
         error = ec ? ec.value() : 0;
         if (!error && os().rename(part.c_str(), target.c_str()) != 0) error = errno;
-        if (!error) return name;
+        if (!error) {
+            os().unlink(temp_os_path.c_str());
+            return name;
+        }
         os().unlink(part.c_str());
     }
     fail("印刷結果を保存できません：" + name + "（" + os_reason(error) + "）");
@@ -384,7 +390,8 @@ PrintResult PrinterObject::end_doc() {
         if (s.job <= 0)
             fail("印刷できません：" + utf8_to_cp932(queue->name) + "（" + utf8_to_cp932_lossy(s.refusal, "?") + "）");
         result.printed = true;
-        result.message = "印刷しました：" + utf8_to_cp932(queue->name);
+        result.printer = utf8_to_cp932(queue->name);
+        result.message = "印刷しました：" + result.printer;
         return result;
     }
     result.pdf_path = keep_pdf(pdf->os_path, job_);

@@ -39,6 +39,7 @@ void set_pdf_folder(const std::string& cp932_folder);
 // What became of a document.
 struct PrintResult {
     bool printed = false;         // handed to a CUPS printer
+    std::string printer;          // CP932; that printer
     std::string pdf_path;         // CP932; the kept PDF file when not printed
     std::string message;          // CP932, for the screen
 };

@@ -118,8 +118,9 @@ void Screen::save_png(const std::filesystem::path& file) {
     write_png(frame(), s.width, s.height, file);
 }
 
-void Screen::show_in_title(const std::string& cp932) {
-    backend_->set_title(title_.empty() ? cp932 : title_ + " - " + cp932);
+void Screen::show_title() {
+    if (title_message_.empty() || title_.empty()) backend_->set_title(title_ + title_message_);
+    else backend_->set_title(title_ + " - " + title_message_);
 }
 
 std::string Screen::hard_copy(bool inverted) {

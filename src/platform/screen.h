@@ -66,10 +66,15 @@ public:
     // beeps, says why in the title and gives "": it never ends the program. `inverted`
     // prints the colours inverted.
     std::string hard_copy(bool inverted = false);
-    // The program's name in the title; a hard copy's outcome is shown after it.
-    void set_window_title(const std::string& cp932) {
-        title_ = cp932;
-        backend_->set_title(cp932);
+    // The window title is the program's name, then " - " and the latest message (where a
+    // printout or hard copy went) until the next one.
+    void set_window_title(const std::string& program_name) {
+        title_ = program_name;
+        show_title();
+    }
+    void show_in_title(const std::string& message) {
+        title_message_ = message;
+        show_title();
     }
     void set_mouse_pointer(int kind) { backend_->set_pointer(kind); }  // 0 arrow, 2 wait
     void grow_window();
@@ -96,7 +101,7 @@ public:
 
 private:
     void changed() { stale_ = unshown_ = true; }
-    void show_in_title(const std::string& cp932);
+    void show_title();
 
     std::unique_ptr<Backend> backend_;
     TextScreen text_;
@@ -105,6 +110,7 @@ private:
     CellSize cell_{};
     std::unique_ptr<Frame> frame_;
     std::string title_;
+    std::string title_message_;
     bool stale_ = true;    // the composed frame is out of date
     bool unshown_ = true;  // the window does not show the latest image
 };

@@ -209,9 +209,7 @@ bool sync_folder_of(const std::string& os_path) {
 mode_t replaced_file_mode(const std::string& os_target) {
     struct stat st {};
     if (::stat(os_target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return new_file_mode();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/number_text.h"
 #include "platform/screen.h"
 #include "printing/print_surface.h"
-#include "printing/text_sheet_printing.h"
+#include "printing/printout_notice.h"
 
 namespace printing {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/screen.h"
 #include "platform/text_file.h"
 #include "plot/spool.h"
-#include "printing/text_sheet_printing.h"
+#include "printing/printout_notice.h"
 #include "toolkit/file_lookup.h"
 
 namespace printing {

@@ -8,6 +8,7 @@
 #include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "printing/print_surface.h"
+#include "printing/printout_notice.h"
 #include "printing/text_sheet_printing.h"
 
 namespace printing {

@@ -5,7 +5,6 @@
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
-#include "platform/screen.h"
 #include "platform/text_file.h"
 
 namespace printing {
@@ -122,15 +121,6 @@ platform::PrintResult PRINTER_OUT1(const std::string& folder, const std::string&
     listing.extra_blanks = 0;
     listing.footer_text = file_label + file_name + "     ";
     return print_listing(folder + file_name, printer_name, font_size, listing);
-}
-
-void announce_printout(const platform::PrintResult& result, int row) {
-    if (result.message.empty()) return;
-    platform::Screen& s = platform::screen();
-    s.set_window_title(result.message);
-    s.locate(0, row, false);
-    s.color(7);
-    s.print(platform::fit_width(result.message, 79), false);
 }
 
 }  // namespace printing

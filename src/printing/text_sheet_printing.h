@@ -32,7 +32,4 @@ platform::PrintResult PRINTER_OUT0(const std::string& folder, const std::string&
 platform::PrintResult PRINTER_OUT1(const std::string& folder, const std::string& file_name,
                                    const std::string& printer_name, int font_size);
 
-// Says on the screen (in the given row and the window title) where a printout went.
-void announce_printout(const platform::PrintResult& result, int row = 23);
-
 }  // namespace printing

@@ -40,20 +40,26 @@ bool printer_dialog(platform::PrinterSettings& settings, platform::PrinterDialog
     if (!settings.to_pdf && !printers.empty())
         destination = settings.printer.empty() ? 2 : position_of(destinations, settings.printer, 2);
 
+    // A cancelled set-up does not stop the printing: its F2 only drops the changes.
+    const bool setup = kind == platform::PrinterDialogKind::setup;
+    const std::string f2 = setup ? "戻す" : "中止";
+    const std::string guide =
+        setup ? "Ｆ２ 戻す：変更を取り消し、前の設定のまま印刷します。" : "Ｆ２ 中止：印刷しません。";
+
     FORM_ITEMS form;
     form.add_choice("出力先", choice_list(destinations), destination, 10, 5, 24, 5,
-                    {"印刷する先を選んでください。", "PDFファイルはデータフォルダーに保存します。"});
+                    {"印刷する先を選んでください。", "PDFファイルはデータフォルダーに保存します。", guide});
     form.add_choice("用紙", choice_list(papers), position_of(papers, settings.paper, 2), 10, 7, 24, 7,
-                    {"用紙の大きさを選んでください。"});
+                    {"用紙の大きさを選んでください。", "", guide});
     form.add_choice("向き", " 縦 $ 横 $", settings.landscape ? 2 : 1, 10, 9, 24, 9,
-                    {"用紙の向きを選んでください。"});
+                    {"用紙の向きを選んでください。", "", guide});
 
     std::vector<std::string> captions(12);
-    captions[2] = "中止";
+    captions[2] = f2;
     captions[11] = "確定";
     std::vector<int> flags(12, 0);
     flags[2] = -1;
-    const std::string title = kind == platform::PrinterDialogKind::setup ? " 印刷の設定 " : " 印刷 ";
+    const std::string title = setup ? " 印刷の設定 " : " 印刷 ";
     std::string key;
     platform::screen().cls();
     INP_SLM3(form, flags, 6, title, captions, key);

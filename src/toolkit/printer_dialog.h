@@ -1,5 +1,7 @@
 // The printer set-up and print dialogs: a form with the destination (a printer of this
-// machine or a PDF file), the paper and the orientation. Esc accepts, F2 cancels.
+// machine or a PDF file), the paper and the orientation. Esc accepts. F2 drops the changes:
+// in the set-up dialog the printing goes on with the settings as they were, so its key
+// and the guide row say so; in the print dialog nothing is printed.
 #pragma once
 
 #include "platform/printer.h"

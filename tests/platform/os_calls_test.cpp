@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -211,6 +212,59 @@ TEST(PrintSeam, ARefusedJobFailsAndLeavesNothingBehind) {
 
     setenv("TMPDIR", old_tmpdir.c_str(), 1);
     if (old_tmpdir.empty()) unsetenv("TMPDIR");
+}
+
+// A kept PDF gets the mode any new file gets under the umask, and no temporary print file
+// stays, whether it is renamed into the data folder or copied there from another file
+// system: one the seam's rename says is another, or a real one (tmpfs) where there is one.
+TEST(PrintSeam, AKeptPdfIsAnOrdinaryFileAndLeavesNoTemporary) {
+    char shm_template[] = "/dev/shm/tavro-print-test-XXXXXX";
+    const char* shm = ::mkdtemp(shm_template);
+    struct stat shm_st {}, here_st {};
+    const bool second_file_system = shm && ::stat(shm, &shm_st) == 0 &&
+                                    ::stat(fs::temp_directory_path().c_str(), &here_st) == 0 &&
+                                    shm_st.st_dev != here_st.st_dev;
+    const struct Case {
+        mode_t umask;
+        bool seam_exdev;
+        bool on_tmpfs;
+    } cases[] = {{022, false, false}, {002, false, false}, {022, true, false}, {077, true, false}, {022, false, true}};
+    const std::string old_tmpdir = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+    for (const Case& c : cases) {
+        if (c.on_tmpfs && !second_file_system) continue;
+        SCOPED_TRACE(testing::Message() << std::oct << c.umask << (c.seam_exdev ? " EXDEV" : "")
+                                        << (c.on_tmpfs ? " tmpfs" : ""));
+        ScratchFolder scratch;
+        fs::create_directory("data");
+        fs::create_directory("tmp");
+        const fs::path tmp = c.on_tmpfs ? fs::path(shm) : scratch.path() / "tmp";
+        setenv("TMPDIR", tmp.c_str(), 1);
+        if (c.seam_exdev) {
+            os().rename = [real = os().rename, tmp](const char* from, const char* to) {
+                if (std::string(from).rfind(tmp.string(), 0) != 0) return real(from, to);
+                errno = EXDEV;
+                return -1;
+            };
+        }
+        set_pdf_folder("data/");
+        const mode_t old_mask = ::umask(c.umask);
+        PrintResult r;
+        {
+            PrinterObject p;
+            p.start_doc("SHEET");
+            p.print_text("page 1");
+            r = p.end_doc();
+        }
+        ::umask(old_mask);
+        os() = real_os_calls();
+        if (old_tmpdir.empty()) unsetenv("TMPDIR");
+        else setenv("TMPDIR", old_tmpdir.c_str(), 1);
+        EXPECT_EQ(folder_names("data"), std::vector<std::string>{fs::path(r.pdf_path).filename().string()});
+        EXPECT_EQ(static_cast<mode_t>(fs::status(r.pdf_path).permissions()), 0666 & ~c.umask);
+        EXPECT_TRUE(fs::is_empty(tmp));
+    }
+    if (shm) fs::remove_all(shm);
+    if (!second_file_system) GTEST_SKIP() << "no tmpfs at /dev/shm: only the seam's other file system was tried";
 }
 
 // A job still started when the run is abandoned is dropped with its temporary file.

@@ -178,6 +178,37 @@ TEST_F(AnalysisJourney, ANewDataSetUnderTheLongestNameOpensAgain) {
     expect_no_temporary_files();
 }
 
+// The window title keeps the program's name and, after it, the latest message: where the
+// last run's printouts or drawing files went, or a hard copy, each replacing the one before.
+TEST_F(AnalysisJourney, TheTitleSaysWhereTheLatestOutputsWent) {
+    const std::string name = "Velmo for WIN ver.3";
+    const std::string folder = folder_path("samples");
+    const std::string shown = folder.substr(0, folder.size() - 1);
+    auto& backend = keys("");
+    platform::screen().set_window_title(name);  // as the program names its window
+    const auto session = [&](const std::string& script) {
+        backend.script(script + "5");
+        EXPECT_EQ(shell::run_program(), 0);
+        EXPECT_EQ(backend.keys_left(), 0u);
+        return backend.title();
+    };
+    const std::string analysis = "1{DOWN}{ENTER}{ESC}{ESC}{ESC}{ESC}";
+
+    prepare("PRINTER", 1);
+    EXPECT_EQ(session(analysis), name + " - PDF 4 件を保存しました：" + shown);
+    const std::string hard_copy = session("{F11}");
+    EXPECT_TRUE(std::regex_match(platform::cp932_to_utf8(hard_copy),
+                                 std::regex(platform::cp932_to_utf8(name + " - PDFファイルに保存しました：" + folder) +
+                                            "HARDCOPY-[0-9]{8}-[0-9]{6}\\.pdf")))
+        << platform::cp932_to_utf8(hard_copy);
+    prepare("XDF", 1);
+    EXPECT_EQ(session(analysis), name + " - XDF 2 件を保存しました：" + shown);
+    prepare("DXF", 1);
+    EXPECT_EQ(session(analysis), name + " - DXF 2 件を保存しました：" + shown);
+    prepare("CONS:", 1);
+    EXPECT_EQ(session(analysis + "ab"), name + " - DXF 2 件を保存しました：" + shown);  // nothing new to say
+}
+
 TEST_F(AnalysisJourney, ADamagedDataFileEndsWithAMessageAndTheMenu) {
     prepare("CONS:", 1);
     std::string damaged = data_file.substr(0, data_file.size() / 2);

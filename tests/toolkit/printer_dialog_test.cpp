@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "platform/failure.h"
 #include "support/screen_support.h"
 #include "toolkit/key_decoder.h"
 
@@ -42,6 +44,27 @@ TEST_F(Printing, DialogChangesPaperAndOrientationWhenAccepted) {
         EXPECT_EQ(s.paper, c.paper);
         EXPECT_EQ(s.landscape, c.landscape);
         EXPECT_EQ(s.to_pdf, c.to_pdf);
+    }
+}
+
+// F2 of the set-up dialog drops the changes and the printing goes on, so its key does not
+// say "中止" there; the guide row says what it does. The print dialog's F2 prints nothing.
+TEST_F(Printing, TheF2KeySaysWhatItDoes) {
+    const struct {
+        PrinterDialogKind kind;
+        std::string caption, guide;
+    } cases[] = {
+        {PrinterDialogKind::setup, "戻す", "Ｆ２ 戻す：変更を取り消し、前の設定のまま印刷します。"},
+        {PrinterDialogKind::print, "中止", "Ｆ２ 中止：印刷しません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        testing_support::fresh_screen("");  // the dialog still waits when the keys run out
+        PrinterSettings s;
+        EXPECT_THROW(printer_dialog(s, c.kind), platform::Failure);
+        const auto log = testing_support::graphics_log();
+        EXPECT_NE(std::find(log.begin(), log.end(), "text 96,397 c0 x1,1 \"" + c.caption + "\""), log.end());
+        EXPECT_EQ(testing_support::cells(19, 20, static_cast<int>(c.guide.size())), c.guide);
     }
 }
 
