@@ -31,6 +31,15 @@ constexpr Paper a4 = {"A4", 190, 8, -130};
 
 }  // namespace
 
+void set_drawing_identity(const DrawingIdentity& drawing) {
+    common::DRAW_FOLDER = drawing.folder;
+    common::DRAW_NAME = drawing.name;
+    common::DRAW_TITLE = drawing.title;
+    common::DRAW_DATE = drawing.date;
+    common::DRAW_NOTE = drawing.note;
+    common::DRAW_AUTHOR = drawing.author;
+}
+
 void P_OPEN(const std::string& device) {
     platform::hold_until_abandoned("plot temporaries", abandon_plot);
     common::PLOT_DEV = device;

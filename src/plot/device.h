@@ -18,6 +18,17 @@ inline float XDF_OFFX = 0;     // origin and scale of the XDF transform
 inline float XDF_OFFY = 0;
 inline float XDF_RATIO = 0;
 
+// What the next drawing is called and carries, set before P_OPEN: the XDF file is named
+// when the plot opens, the DXF file when it closes, and both carry title, date, note
+// and author.
+struct DrawingIdentity {
+    std::string folder;  // ends with the path separator; empty for the current folder
+    std::string name;    // without the extension
+    std::string title, date, note, author;
+};
+// Sets the six common::DRAW_* variables from `drawing`.
+void set_drawing_identity(const DrawingIdentity& drawing);
+
 // P_OPEN sets PLOT_DEV and opens its device; P_CLOSE finishes the device's file and
 // ends the plot: PLOT_DEV keeps the name, and figures after it are previewed only.
 void P_OPEN(const std::string& device);

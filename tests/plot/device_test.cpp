@@ -184,6 +184,29 @@ TEST_F(Device, XdfDrawingCarriesTheTransformedElements) {
                     }));
 }
 
+// Both drawing files take their names and their labels from the one identity.
+TEST_F(Device, DrawingIdentityNamesAndLabelsBothDrawingFiles) {
+    std::filesystem::create_directory("SITE");
+    set_drawing_identity({.folder = "SITE/",
+                          .name = "BH_Tavro6",
+                          .title = "Title",
+                          .date = "26/12/12",
+                          .note = "Note",
+                          .author = "Author"});
+    for (const char* device : {"XDF", "DXF"}) {
+        P_OPEN(device);
+        P_LINE(0, 0, 10, 10, 0, 1);
+        P_CLOSE();
+    }
+    const auto xdf = file_lines("SITE/BH_Tavro6.xdf");
+    for (const char* label : {"[TITLE]\tTitle", "[DATE]\t26/12/12", "[NOTE]\tNote", "[AUTHOR]\tAuthor"})
+        EXPECT_NE(std::find(xdf.begin(), xdf.end(), label), xdf.end()) << label;
+    const auto dxf = file_lines("SITE/BH_Tavro6.dxf");
+    ASSERT_GE(dxf.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(dxf.end() - 5, dxf.end() - 1),
+              (std::vector<std::string>{" AUTHOR (Author)", " TITLE  (Title)", " DATE   (26/12/12)", " NOTE   (Note)"}));
+}
+
 // A plot's device lasts until its close, the cleanup after a failure or the program-start
 // values: figures drawn after that are previewed as on the screen alone and touch no
 // file, whatever PLOT_DEV still says.
