@@ -21,7 +21,7 @@ namespace {
 // The preview alone; on "CONS:" a plot starts and ends on a cleared screen.
 class ScreenPreview final : public PlotDevice {
 public:
-    explicit ScreenPreview(bool clears) : clears_(clears) {}
+    constexpr explicit ScreenPreview(bool clears) : clears_(clears) {}
     void open() override { clear(); }
     void close() override { clear(); }
 
@@ -32,9 +32,10 @@ private:
     bool clears_;
 };
 
-ScreenPreview console{true};
-ScreenPreview preview_only{false};
-PlotDevice* current = &preview_only;
+// Ready before any other start-up code could draw.
+constinit ScreenPreview console{true};
+constinit ScreenPreview preview_only{false};
+constinit PlotDevice* current = &preview_only;
 
 }  // namespace
 
