@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "common/globals.h"
 #include "logging/options_file.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
@@ -79,13 +78,13 @@ void make_drawing(const AnalysisSteps& steps, const std::string& folder, const L
 
     auto& screen = platform::screen();
     screen.cls();
-    common::DRAW_FOLDER = folder;
-    common::DRAW_TITLE = ds.FILE_NAME;
-    common::DRAW_DATE = platform::system_date();
-    common::DRAW_NOTE.clear();
-    common::DRAW_AUTHOR = DRAWING_AUTHOR;
     // Named before the plot opens: XDF creates its file on opening, DXF on closing.
-    common::DRAW_NAME = ds.FILE_NAME + "_Tavro" + std::to_string(number);
+    plot::set_drawing_identity({.folder = folder,
+                                .name = ds.FILE_NAME + "_Tavro" + std::to_string(number),
+                                .title = ds.FILE_NAME,
+                                .date = platform::system_date(),
+                                .note = "",
+                                .author = DRAWING_AUTHOR});
 
     plot::P_OPEN(method);
     plot::P_INIT("A4");

@@ -3,15 +3,13 @@
 #include <cmath>
 #include <string_view>
 
-#include "cadexport/dxf_convert.h"
 #include "cadexport/dxf_head.h"
 #include "cadexport/dxf_work_file.h"
-#include "cadexport/xdf_writer.h"
 #include "common/globals.h"
 #include "platform/abandon.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
-#include "platform/screen.h"
+#include "plot/plot_device.h"
 #include "plot/single.h"
 #include "plot/spool.h"
 
@@ -31,44 +29,32 @@ constexpr Paper papers[] = {
 };
 constexpr Paper a4 = {"A4", 190, 8, -130};
 
-void clear_screen() { platform::screen().cls(); }
-
 }  // namespace
+
+void set_drawing_identity(const DrawingIdentity& drawing) {
+    common::DRAW_FOLDER = drawing.folder;
+    common::DRAW_NAME = drawing.name;
+    common::DRAW_TITLE = drawing.title;
+    common::DRAW_DATE = drawing.date;
+    common::DRAW_NOTE = drawing.note;
+    common::DRAW_AUTHOR = drawing.author;
+}
 
 void P_OPEN(const std::string& device) {
     platform::hold_until_abandoned("plot temporaries", abandon_plot);
     common::PLOT_DEV = device;
+    choose_plot_device(device);
     P_INIT("A4");
-    const std::string& dev = common::PLOT_DEV;
-    if (dev == "CONS:") {
-        clear_screen();
-    } else if (dev == "PRINTER") {
-        clear_screen();
-        create_spool_file();
-    } else if (dev == "XDF") {
-        cadexport::ITSCADINIT(common::DRAW_FOLDER, common::DRAW_NAME, common::DRAW_TITLE,
-                              common::DRAW_DATE, common::DRAW_NOTE, common::DRAW_AUTHOR);
-    } else if (dev == "DXF") {
-        cadexport::open_dxf_work_file();
-    }
+    plot_device().open();
 }
 
 void P_CLOSE() {
     // The spool stays in place, complete on disk, for its printout.
     flush_spool_file();
-    const std::string& dev = common::PLOT_DEV;
-    if (dev == "XDF") {
-        clear_screen();
-        cadexport::ITSCADEND();
-    } else if (dev == "DXF") {
-        clear_screen();
-        // The closing zero line record ends the last polyline run; then "END ***** ".
-        cadexport::close_dxf_work_file();
-        cadexport::AUTOCAD_CHANGE();
-        cadexport::remove_dxf_work_file();
-    } else if (dev == "CONS:") {
-        clear_screen();
-    }
+    // The plot is over even when its device fails to finish.
+    PlotDevice& device = plot_device();
+    end_plot_device();
+    device.close();
 }
 
 void P_INIT(const std::string& paper_code) {
@@ -78,13 +64,7 @@ void P_INIT(const std::string& paper_code) {
     PAPER_W = row.width;
     XDF_OFFX = row.offx;
     XDF_OFFY = row.offy;
-    if (common::PLOT_DEV == "XDF") {
-        PAPER_W = 190;
-        XDF_OFFX = 30;
-        XDF_OFFY = 15;
-        const float offx = XDF_OFFX, offy = XDF_OFFY;
-        cadexport::IRATIO(offx, offy, 320, 190, XDF_RATIO);
-    }
+    plot_device().choose_paper();
     P_STYPE(PAPER_W, PAPER_SCALE, DOT_PER_MM, MM_PER_DOT);
 }
 
@@ -123,6 +103,7 @@ void P_TODIS(float x, float y, float& pixel_x, float& pixel_y) {
 }
 
 void abandon_plot() {
+    end_plot_device();
     // The kept-open spool file is dropped first: what it buffered is of no use now, and a
     // write that fails here must not stop the cleanup.
     try {
@@ -135,6 +116,7 @@ void abandon_plot() {
 
 void restore_start_values() {
     cadexport::restore_start_values();
+    end_plot_device();
     PAPER_W = PAPER_SCALE = DOT_PER_MM = MM_PER_DOT = 0;
     XDF_OFFX = XDF_OFFY = XDF_RATIO = 0;
 }

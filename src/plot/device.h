@@ -1,7 +1,8 @@
 // A plot: opened on one device, composed in millimetres on a paper sheet (x right,
-// y up), previewed on the screen, closed. The device is common::PLOT_DEV: "CONS:",
-// "PRINTER" (graph spool file), "XDF" (XDF drawing file), "DXF" (DXF work file,
-// converted on close); any other text previews only.
+// y up), previewed on the screen, closed. P_OPEN chooses the device by its name
+// (plot_device.h) and keeps the name in common::PLOT_DEV: "CONS:", "PRINTER" (graph
+// spool file), "XDF" (XDF drawing file), "DXF" (DXF work file, converted on close); any
+// other text previews only.
 #pragma once
 
 #include <string>
@@ -17,6 +18,19 @@ inline float XDF_OFFX = 0;     // origin and scale of the XDF transform
 inline float XDF_OFFY = 0;
 inline float XDF_RATIO = 0;
 
+// What the next drawing is called and carries, set before P_OPEN: the XDF file is named
+// when the plot opens, the DXF file when it closes, and both carry title, date, note
+// and author.
+struct DrawingIdentity {
+    std::string folder;  // ends with the path separator; empty for the current folder
+    std::string name;    // without the extension
+    std::string title, date, note, author;
+};
+// Sets the six common::DRAW_* variables from `drawing`.
+void set_drawing_identity(const DrawingIdentity& drawing);
+
+// P_OPEN sets PLOT_DEV and opens its device; P_CLOSE finishes the device's file and
+// ends the plot: PLOT_DEV keeps the name, and figures after it are previewed only.
 void P_OPEN(const std::string& device);
 void P_CLOSE();
 // "A3", "A2", "A1", "A0", "B5" .. "B1"; any other code is A4. The XDF device always

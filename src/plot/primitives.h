@@ -1,5 +1,5 @@
 // Lines, boxes, circles, splines and pens: each draws its preview on the screen and
-// hands the same figure to the device in common::PLOT_DEV. Millimetres, y up; angles in
+// hands the same figure to the plot's device (plot_device.h). Millimetres, y up; angles in
 // degrees counterclockwise; pens 0..7; line styles 0..6.
 #pragma once
 
@@ -12,6 +12,9 @@ namespace plot {
 int preview_colour(int pen, int other);
 // Window dash style of a line style in the preview, -1 (no line) outside 0..6.
 int preview_dash(int line_style);
+// 1 - degrees / 360 with each step stored in single precision, as the spool and the
+// preview hold an arc's ends.
+float turn_fraction(float degrees);
 
 void P_LINE(float x1, float y1, float x2, float y2, int line_style, int pen);
 // A solid line on the preview only.

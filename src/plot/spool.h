@@ -41,7 +41,7 @@ std::vector<std::string> spool_lines(const GRAPH_SPOOL_RECORD& record);
 // Creates the spool file anew holding only its header line.
 void create_spool_file();
 // Appends one record to the spool file, opening it for appending when it is not open
-// yet. Callers write only while common::PLOT_DEV is "PRINTER".
+// yet. Only the printer device (plot_device.h) writes records.
 void append_spool_record(const GRAPH_SPOOL_RECORD& record);
 // Writes what is buffered and closes the spool file when it is open; the next record
 // opens it again. The plot's close and the cleanup after a failure call it too.

@@ -1,7 +1,12 @@
 #include "plot/device.h"
 
+#include <filesystem>
+#include <functional>
+
+#include "platform/abandon.h"
 #include "plot/primitives.h"
 #include "plot/spool.h"
+#include "plot/text.h"
 #include "plot_fixture.h"
 
 using namespace plot;
@@ -177,4 +182,88 @@ TEST_F(Device, XdfDrawingCarriesTheTransformedElements) {
                         "\t-135 -110 2.48276  0  1.5708 17 0 0",
                         "[END]",
                     }));
+}
+
+// Both drawing files take their names and their labels from the one identity.
+TEST_F(Device, DrawingIdentityNamesAndLabelsBothDrawingFiles) {
+    std::filesystem::create_directory("SITE");
+    set_drawing_identity({.folder = "SITE/",
+                          .name = "BH_Tavro6",
+                          .title = "Title",
+                          .date = "26/12/12",
+                          .note = "Note",
+                          .author = "Author"});
+    for (const char* device : {"XDF", "DXF"}) {
+        P_OPEN(device);
+        P_LINE(0, 0, 10, 10, 0, 1);
+        P_CLOSE();
+    }
+    const auto xdf = file_lines("SITE/BH_Tavro6.xdf");
+    for (const char* label : {"[TITLE]\tTitle", "[DATE]\t26/12/12", "[NOTE]\tNote", "[AUTHOR]\tAuthor"})
+        EXPECT_NE(std::find(xdf.begin(), xdf.end(), label), xdf.end()) << label;
+    const auto dxf = file_lines("SITE/BH_Tavro6.dxf");
+    ASSERT_GE(dxf.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(dxf.end() - 5, dxf.end() - 1),
+              (std::vector<std::string>{" AUTHOR (Author)", " TITLE  (Title)", " DATE   (26/12/12)", " NOTE   (Note)"}));
+}
+
+// A plot's device lasts until its close, the cleanup after a failure or the program-start
+// values: figures drawn after that are previewed as on the screen alone and touch no
+// file, whatever PLOT_DEV still says.
+TEST_F(Device, FiguresOutsideAPlotArePreviewedOnly) {
+    const auto draw_every_figure = [] {
+        forget_ops();
+        P_LINE(0, 0, 10, 10, 0, 1);
+        P_BOX(1, 2, 3, 4, 0, 1);
+        P_CIRCLE(5, 5, 2, 0, 360, 0, 1);
+        P_KANJI(10, 10, 3, 3, 1, 1, "A");
+        P_CHR(10, 20, 3, 3, 1, 1, "A");
+        P_FNUM(10, 30, "##", 3, 3, 1, 12);
+        P_PNUM(10, 40, "##", 3, 3, 1, 12);
+        P_PEN(1);
+        std::vector<std::string> drawn;
+        for (const auto& op : ops()) drawn.push_back(op.describe());
+        return drawn;
+    };
+    const auto files = [] {
+        std::vector<std::string> out;
+        for (const auto& e : platform::list_directory("*")) out.push_back(e.name + " " + e.size);
+        return out;
+    };
+    P_INIT("A4");
+    const std::vector<std::string> preview = draw_every_figure();
+
+    struct End {
+        const char* how;
+        std::function<void()> end;
+        bool keeps_device_name;
+    };
+    const End ends[] = {
+        {"closed",
+         [] {
+             P_CLOSE();
+             // Printed and deleted, as the analysis does.
+             if (platform::file_exists(GRAPH_SPOOL_FILE)) platform::delete_file(GRAPH_SPOOL_FILE);
+         },
+         true},
+        {"abandoned", [] { platform::abandon_run(); }, true},
+        {"start values", [] { restore_start_values(); }, false},
+    };
+    for (const char* device : {"PRINTER", "XDF", "DXF"}) {
+        for (const End& e : ends) {
+            SCOPED_TRACE(testing::Message() << device << " " << e.how);
+            testing_support::ScratchFolder folder;
+            common::DRAW_NAME = "PLOT";  // the start values of the case before cleared it
+            P_OPEN(device);
+            P_LINE(0, 0, 10, 10, 0, 1);
+            e.end();
+            P_INIT("A4");
+            const auto before = files();
+            EXPECT_EQ(draw_every_figure(), preview);
+            EXPECT_EQ(files(), before);
+            EXPECT_FALSE(platform::is_open(8));
+            EXPECT_FALSE(platform::is_open(9));
+            EXPECT_EQ(common::PLOT_DEV, e.keeps_device_name ? device : "");
+        }
+    }
 }
