@@ -96,12 +96,12 @@ template <typename BeforeClose>
 void framed_drawing(const logging::LOGGING_DATA_SET& ds, bool enlarged, const std::string& device,
                     BeforeClose before_close) {
     logging::DrawingContext ctx = enlarged ? logging::enlarged_drawing_layout(ds) : logging::first_drawing_layout(ds);
-    common::DRAW_FOLDER.clear();
-    common::DRAW_NAME = ds.FILE_NAME + "_Tavro" + std::to_string(enlarged ? 6 : ds.OUTPUT_FORM);
-    common::DRAW_TITLE = ds.SURVEY_NAME;
-    common::DRAW_DATE = ds.LOGGING_DATE;
-    common::DRAW_NOTE = ds.BOREHOLE_NAME;
-    common::DRAW_AUTHOR = ds.MEASURER_NAME;
+    plot::set_drawing_identity({.folder = "",
+                                .name = ds.FILE_NAME + "_Tavro" + std::to_string(enlarged ? 6 : ds.OUTPUT_FORM),
+                                .title = ds.SURVEY_NAME,
+                                .date = ds.LOGGING_DATE,
+                                .note = ds.BOREHOLE_NAME,
+                                .author = ds.MEASURER_NAME});
     plot::P_OPEN(device);
     plot::P_INIT("A4");
     plot::PP_CHANGEXY(2);
