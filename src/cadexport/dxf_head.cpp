@@ -1,8 +1,8 @@
 #include "cadexport/dxf_head.h"
 
 #include <initializer_list>
-#include <stdexcept>
 
+#include "platform/failure.h"
 
 namespace cadexport {
 
@@ -25,7 +25,7 @@ int integer_width(int code) {
     if (code == 62 || code == 67 || (code >= 70 && code <= 78) || (code >= 170 && code <= 178) ||
         (code >= 270 && code <= 275) || (code >= 280 && code <= 288))
         return 6;
-    throw std::logic_error("DXF head: group " + std::to_string(code) + " holds no integer");
+    platform::fail("DXF ファイルの頭部を作れません：グループ " + std::to_string(code) + " は整数を持ちません");
 }
 
 std::string right_aligned(const std::string& digits, std::size_t width) {
@@ -63,8 +63,8 @@ public:
     void at(int head_line) const {
         const int next = static_cast<int>(lines_.size()) + 1;
         if (next != head_line)
-            throw std::logic_error("DXF head: line " + std::to_string(next) + " where line " +
-                                   std::to_string(head_line) + " belongs");
+            platform::fail("DXF ファイルの頭部を作れません：" + std::to_string(head_line) + " 行目の位置が " +
+                           std::to_string(next) + " 行目です");
     }
 
 private:
@@ -318,8 +318,7 @@ void line_type(HeadBuilder& b, std::string_view name, std::string_view handle,
                std::string_view description, int element_count, std::string_view total_length,
                std::initializer_list<std::string_view> elements) {
     if (static_cast<std::size_t>(element_count) != elements.size())
-        throw std::logic_error("DXF head: line type " + std::string(name) +
-                               " has a wrong element count");
+        platform::fail("DXF ファイルの頭部を作れません：線種 " + std::string(name) + " の要素数が違います");
     b.groups({T(0, "LTYPE"), T(5, handle), T(100, "AcDbSymbolTableRecord"),
               T(100, "AcDbLinetypeTableRecord"), T(2, name), I(70, 0), T(3, description),
               I(72, 65), I(73, element_count), T(40, total_length)});

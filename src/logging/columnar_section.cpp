@@ -50,13 +50,7 @@ public:
     }
 };
 
-std::optional<float> number(const std::string& text) {
-    try {
-        return platform::val_single(text);
-    } catch (const platform::Failure&) {
-        return std::nullopt;  // beyond the range of a number
-    }
-}
+std::optional<float> number(const std::string& text) { return platform::try_val_single(text); }
 
 int count_of(const std::string& text) {
     std::optional<float> v = number(text);

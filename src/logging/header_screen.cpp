@@ -4,7 +4,6 @@
 
 #include "logging/data_files.h"
 #include "platform/cp932.h"
-#include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
@@ -186,13 +185,19 @@ std::vector<std::string> write_back_header(const toolkit::FORM_ITEMS& form, LOGG
     std::vector<std::string> refused;
     for (int k = 1; k <= item_count; ++k) {
         const std::string& text = form.values[static_cast<std::size_t>(k)];
-        try {
-            if (std::string* t = text_field(ds, k)) *t = k == file_name ? platform::trim(text) : text;
-            else if (int* n = count_field(ds, k)) *n = platform::to_integer(platform::val(text));
-            else if (float* v = single_field(ds, k)) *v = platform::val_single(text);
-        } catch (const platform::Failure&) {
-            if (refused.empty()) refused = {refusal(std::string(layout[k].label) + "の数値が範囲外です")};
+        bool in_range = true;
+        if (std::string* t = text_field(ds, k)) {
+            *t = k == file_name ? platform::trim(text) : text;
+        } else if (int* n = count_field(ds, k)) {
+            const std::optional<int> read = platform::try_val_integer(text);
+            in_range = read.has_value();
+            if (read) *n = *read;
+        } else if (float* v = single_field(ds, k)) {
+            const std::optional<float> read = platform::try_val_single(text);
+            in_range = read.has_value();
+            if (read) *v = *read;
         }
+        if (!in_range && refused.empty()) refused = {refusal(std::string(layout[k].label) + "の数値が範囲外です")};
     }
     ds.COLOUR_MODE = form.choices[colour_mode];
     ds.OUTPUT_FORM = form.choices[output_form];

@@ -5,39 +5,23 @@
 #include "common/globals.h"
 #include "logging/logging_file_picker.h"
 #include "platform/cp932.h"
+#include "platform/failure.h"
 #include "platform/screen.h"
-#include "platform/text_file.h"
 #include "toolkit/folder_picker.h"
+#include "toolkit/settings_files.h"
 #include "toolkit/vertical_menu.h"
 
 namespace logging {
 
 namespace {
 
-const std::string data_folder_file = "DRIVE.OP";
-
-std::string read_data_folder() {
-    platform::open_file(1, data_folder_file, platform::FileMode::input);
+// Without a data folder this menu cannot go on.
+std::string stored_data_folder() {
     std::string folder;
-    try {
-        folder = platform::line_input(1);
-    } catch (...) {
-        platform::close_file(1);
-        throw;
-    }
-    platform::close_file(1);
+    if (!toolkit::read_data_folder(folder))
+        platform::fail("データフォルダーの設定がありません（" + toolkit::DATA_FOLDER_FILE +
+                       " がないか、データフォルダーを指していません）");
     return folder;
-}
-
-void write_data_folder(const std::string& folder) {
-    platform::open_file(1, data_folder_file, platform::FileMode::output);
-    try {
-        platform::print_line(1, folder);
-    } catch (...) {
-        platform::abandon_file(1);
-        throw;
-    }
-    platform::close_file(1);
 }
 
 }  // namespace
@@ -63,7 +47,7 @@ void INPUT_TAVRO_MENU(int& choice) {
 }
 
 void MENUMAIN_TAVRO(std::string& folder, const AnalysisRun& run) {
-    folder = read_data_folder();
+    folder = stored_data_folder();
     for (;;) {
         int choice = 0;
         INPUT_TAVRO_MENU(choice);
@@ -80,10 +64,10 @@ void MENUMAIN_TAVRO(std::string& folder, const AnalysisRun& run) {
             const std::string extension = dot == std::string::npos ? "" : chosen.substr(dot + 1);
             mode = platform::upper_ascii(extension) == "TVN" ? 1 : 2;
         } else if (choice == 3) {
-            folder = read_data_folder();
+            folder = stored_data_folder();
             std::string listed;
             toolkit::FOLDAR_IO("フォルダー選択", "", listed, folder);
-            write_data_folder(folder);
+            toolkit::write_data_folder(folder);
             continue;
         }
         std::string key;

@@ -15,8 +15,9 @@ using AnalysisRun = std::function<void(const std::string&, int, std::string&, st
 void INPUT_TAVRO_MENU(int& choice);
 
 // Runs the logging menu until item 4, or until item 1 gives no file. The folder is read
-// from the first line of DRIVE.OP at entry and replaced (and DRIVE.OP rewritten) when
-// the user picks another; `run` is the analysis.
+// from DRIVE.OP at entry and replaced (and DRIVE.OP rewritten) when the user picks
+// another; a DRIVE.OP that is missing or names no data folder is a failure. `run` is the
+// analysis.
 void MENUMAIN_TAVRO(std::string& folder, const AnalysisRun& run);
 
 }  // namespace logging

@@ -1,6 +1,7 @@
 #include "logging/options_file.h"
 
 #include "platform/failure.h"
+#include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "toolkit/file_lookup.h"
 
@@ -24,18 +25,18 @@ bool read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {
     toolkit::F_KFILE(folder, "", "TAVRO", "OP", found);
     if (found != 1) return false;
     platform::open_file(file_number, folder + LOGGING_OPTIONS_FILE, platform::FileMode::input);
-    std::string method, name, info;
-    float pitch = 0;
+    std::string method, name, info, pitch_text;
     try {
         method = platform::input_text(file_number);
         name = platform::input_text(file_number);
         info = platform::input_text(file_number);
-        pitch = platform::input_single(file_number);
-    } catch (const platform::Failure&) {
+        pitch_text = platform::input_text(file_number);
+    } catch (const platform::Failure&) {  // the file ends early
         platform::close_file(file_number);
         return false;
     }
     platform::close_file(file_number);
+    const float pitch = platform::try_val_single(pitch_text).value_or(0);
     if (!(pitch > 0)) return false;
     ds.OUTPUT_METHOD = method;
     ds.COMPANY_NAME = name;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/cp932.h"
-#include "platform/failure.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
 #include "toolkit/field_splitter.h"
@@ -51,12 +50,8 @@ toolkit::GridCells<std::string> report_cells(const LOGGING_DATA_SET& ds) {
 }
 
 bool report_accepts(int column, const std::string& text) {
-    try {
-        const float v = platform::val_single(text);
-        return platform::picture(column <= 2 ? "###" : "####.##", v)[0] != '%';
-    } catch (const platform::Failure&) {
-        return false;
-    }
+    const std::optional<float> v = platform::try_val_single(text);
+    return v && platform::picture(column <= 2 ? "###" : "####.##", *v)[0] != '%';
 }
 
 void write_back_report(const toolkit::GridCells<std::string>& cells, LOGGING_DATA_SET& ds) {

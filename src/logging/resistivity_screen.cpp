@@ -1,7 +1,6 @@
 #include "logging/resistivity_screen.h"
 
 #include "platform/cp932.h"
-#include "platform/failure.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
 #include "toolkit/form_screen.h"
@@ -68,11 +67,8 @@ std::vector<std::string> check_resistivity(const toolkit::GridCells<std::string>
             if (text.empty()) {
                 fault = Fault::missing;
             } else if (c >= 2) {
-                float v = 0;
-                try {
-                    v = platform::val_single(text);
-                } catch (const platform::Failure&) {  // beyond SINGLE: cannot be stored
-                }
+                // Beyond SINGLE it cannot be stored.
+                const float v = platform::try_val_single(text).value_or(0);
                 if (!(v > 0)) fault = Fault::not_above_zero;
             }
             if (fault != Fault::none) {

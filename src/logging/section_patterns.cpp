@@ -4,7 +4,6 @@
 
 #include "common/globals.h"
 #include "platform/cp932.h"
-#include "platform/failure.h"
 #include "platform/number_text.h"
 #include "plot/geometry.h"
 #include "plot/hatching.h"
@@ -18,13 +17,7 @@ constexpr int PEN = 7;
 constexpr int SOLID = 0, DASHED = 1;
 
 // The numeric value of a code; a code that holds no number, or one too large, is 0.
-double code_value(const std::string& code) {
-    try {
-        return platform::val(code);
-    } catch (const platform::Failure&) {
-        return 0;
-    }
-}
+double code_value(const std::string& code) { return platform::try_val(code).value_or(0); }
 
 void symbol(float x, float y, float height, const std::string& text) {
     plot::P_KANJI(x + common::COLUMN_CHAR_SHIFT / 2, y, height, 0.86f * height, 1, PEN, text);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/cp932.h"
-#include "platform/failure.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
 #include "toolkit/form_controllers.h"
@@ -38,14 +37,10 @@ std::vector<std::string> write_back_times(const toolkit::FORM_ITEMS& form, LOGGI
         if (caption.empty()) return {"検層時間が入力されていない項目があります <hit anykey!!>"};
         // The data file holds each caption in double quotes.
         if (caption.find('"') != std::string::npos) return {"検層時間に「\"」は使えません <hit anykey!!>"};
-        bool ascending = false;
-        try {
-            const float v = platform::val_single(caption);
-            ascending = v - previous > 0;
-            previous = v;
-        } catch (const platform::Failure&) {  // beyond SINGLE: no order can hold it
-        }
-        if (!ascending) return {"検層時間の順位が逆、もしくは同じものがあります <hit anykey!!>"};
+        // Beyond SINGLE no order can hold it.
+        const std::optional<float> v = platform::try_val_single(caption);
+        if (!v || !(*v - previous > 0)) return {"検層時間の順位が逆、もしくは同じものがあります <hit anykey!!>"};
+        previous = *v;
     }
     return {};
 }

@@ -1,6 +1,6 @@
-// The one failure type of the program: what the original left to the runtime's
-// error message ("file not found", "overflow", ...) is thrown as this and caught
-// by the main menu, which shows it and carries on.
+// The one failure type of the program: a file or numeric failure that would otherwise
+// end the program with the runtime's error message ("file not found", "overflow", ...)
+// is thrown as this and caught by the main menu, which shows it and carries on.
 #pragma once
 
 #include <stdexcept>

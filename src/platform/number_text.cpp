@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 #include "platform/cp932.h"
@@ -471,9 +472,9 @@ long double largest_written() {
 }
 
 template <class T>
-T read_number(std::string_view s) {
+std::optional<T> read_number(std::string_view s) {
     const Scanned r = scan_number(s);
-    if (!r.found) return 0;
+    if (!r.found) return T(0);
     // The mantissa and the exponent, with "D" read as "e".
     const std::size_t mantissa = r.mantissa_end - r.mantissa_begin;
     const std::size_t exponent = r.exp_end - r.exp_begin;
@@ -499,7 +500,7 @@ T read_number(std::string_view s) {
             // text still reads back as the largest value.
             long double wide = 0;
             const auto w = std::from_chars(text, text + len, wide);
-            if (w.ec != std::errc() || wide > largest_written<T>()) fail(OVERFLOW_MESSAGE);
+            if (w.ec != std::errc() || wide > largest_written<T>()) return std::nullopt;
             v = std::numeric_limits<T>::max();
         } else {
             v = 0;
@@ -568,16 +569,37 @@ std::string picture(std::string_view pattern, const std::string& text) {
     return format_picture(pattern, &value, 1);
 }
 
-double val(std::string_view s) { return read_number<double>(s); }
+namespace {
 
-float val_single(std::string_view s) { return read_number<float>(s); }
+template <class T>
+T in_range(std::optional<T> v) {
+    if (!v) fail(OVERFLOW_MESSAGE);
+    return *v;
+}
+
+}  // namespace
+
+double val(std::string_view s) { return in_range(read_number<double>(s)); }
+
+float val_single(std::string_view s) { return in_range(read_number<float>(s)); }
+
+std::optional<double> try_val(std::string_view s) { return read_number<double>(s); }
+
+std::optional<float> try_val_single(std::string_view s) { return read_number<float>(s); }
+
+std::optional<int> try_val_integer(std::string_view s) {
+    const std::optional<double> v = read_number<double>(s);
+    return v ? try_to_integer(*v) : std::nullopt;
+}
 
 bool starts_with_number(std::string_view s) { return scan_number(s).found; }
 
-int to_integer(double v) {
+std::optional<int> try_to_integer(double v) {
     const double n = std::nearbyint(v);  // the default rounding mode: halves to even
-    if (!(n >= -32768 && n <= 32767)) fail(OVERFLOW_MESSAGE);
+    if (!(n >= -32768 && n <= 32767)) return std::nullopt;
     return static_cast<int>(n);
 }
+
+int to_integer(double v) { return in_range(try_to_integer(v)); }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // ("#", ".", ",", "^^^^", "&...&" and literal text), and text-to-number conversion.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,11 +41,19 @@ std::string picture(std::string_view pattern, const std::string& text);
 double val(std::string_view s);
 float val_single(std::string_view s);
 
+// The same conversions where a number out of range is an answer, not a failure: nothing
+// where val or val_single would throw. Text without a number still reads as 0.
+std::optional<double> try_val(std::string_view s);
+std::optional<float> try_val_single(std::string_view s);
+// to_integer(val(s)), nothing where either would throw.
+std::optional<int> try_val_integer(std::string_view s);
+
 // True when s, after leading blanks, starts with a number (val would read something).
 bool starts_with_number(std::string_view s);
 
 // An INTEGER from a number: the nearest integer, halves to even (2.5 gives 2, 7.5 gives 8).
 // Outside -32768..32767, and for NaN, throws Failure(OVERFLOW_MESSAGE).
 int to_integer(double v);
+std::optional<int> try_to_integer(double v);  // nothing where to_integer would throw
 
 }  // namespace platform

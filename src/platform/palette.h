@@ -30,4 +30,16 @@ constexpr std::array<Rgb, 8> text_palette = {{
     {0, 255, 0},   {0, 255, 255}, {255, 255, 0}, {255, 255, 255},
 }};
 
+// The graphics colours by name: indices of graphics_palette.
+namespace graphics_colour {
+inline constexpr int black = 0, grey = 1, navy = 2, blue = 3, maroon = 4, red = 5, purple = 6, magenta = 7,
+                     green = 8, lime = 9, teal = 10, cyan = 11, olive = 12, yellow = 13, silver = 14, white = 15;
+}  // namespace graphics_colour
+
+// The text colours by name: indices of text_palette; reversed(c) is c in reverse video.
+namespace text_colour {
+inline constexpr int black = 0, blue = 1, red = 2, magenta = 3, green = 4, cyan = 5, yellow = 6, white = 7;
+constexpr int reversed(int colour) { return colour + 8; }
+}  // namespace text_colour
+
 }  // namespace platform

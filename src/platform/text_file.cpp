@@ -352,12 +352,9 @@ std::string number_field(OpenFile& f) {
 
 // The value of a field, with the file and line named when it overflows.
 template <class T>
-T field_value(const OpenFile& f, const std::string& field, T (*convert)(std::string_view)) {
-    try {
-        return convert(field);
-    } catch (const Failure&) {
-        fail("数値が大きすぎます：" + describe(f));
-    }
+T field_value(const OpenFile& f, const std::string& field, std::optional<T> (*convert)(std::string_view)) {
+    if (const std::optional<T> v = convert(field)) return *v;
+    fail("数値が大きすぎます：" + describe(f));
 }
 
 }  // namespace
@@ -365,19 +362,19 @@ T field_value(const OpenFile& f, const std::string& field, T (*convert)(std::str
 double input_number(int number) {
     OpenFile& f = input_file(number);
     const std::string field = number_field(f);
-    return field_value(f, field, val);
+    return field_value(f, field, try_val);
 }
 
 float input_single(int number) {
     OpenFile& f = input_file(number);
     const std::string field = number_field(f);
-    return field_value(f, field, val_single);
+    return field_value(f, field, try_val_single);
 }
 
 int input_integer(int number) {
     OpenFile& f = input_file(number);
     const std::string field = number_field(f);
-    return field_value(f, field, +[](std::string_view s) { return to_integer(val(s)); });
+    return field_value(f, field, try_val_integer);
 }
 
 void print_text(int number, std::string_view text) {

@@ -109,11 +109,9 @@ int orientation_file() {
     if (!platform::file_exists("TEMP.$$$")) return 2;
     platform::open_file(SPOOL_INPUT, "TEMP.$$$", platform::FileMode::input);
     int orientation = 2;
-    try {
-        if (!platform::at_end(SPOOL_INPUT)) orientation = platform::input_integer(SPOOL_INPUT);
-    } catch (const platform::Failure&) {
-        orientation = 2;
-    }
+    // A field that is no INTEGER leaves the landscape area.
+    if (!platform::at_end(SPOOL_INPUT))
+        orientation = platform::try_val_integer(platform::input_text(SPOOL_INPUT)).value_or(2);
     platform::close_file(SPOOL_INPUT);
     return orientation;
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/cp932.h"
-#include "platform/failure.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "printing/print_surface.h"
@@ -62,12 +61,7 @@ public:
     }
     void rule_below(int k) { rule(Y0 + 10 * h_ * float(k) + 5 * h_); }
     void footer_and_end(const std::string& number_text) {
-        double v = 0;
-        try {
-            v = platform::val(number_text);
-        } catch (const platform::Failure&) {
-            v = 0;
-        }
+        const double v = platform::try_val(number_text).value_or(0);
         text(X0 + rule_length_ / 2 - 50 + 1, Y0 + 10 * h_ * float(footer_line_ + 10) + 5 * h_ + 10 * h_,
              "- " + std::to_string(static_cast<long long>(std::nearbyint(v))) + " -");
         job_.end_page();

@@ -13,9 +13,9 @@
 #include "shell/menu_screen.h"
 #include "shell/messages.h"
 #include "shell/option_menu.h"
-#include "shell/settings_files.h"
 #include "toolkit/field_splitter.h"
 #include "toolkit/folder_picker.h"
+#include "toolkit/settings_files.h"
 
 namespace shell {
 
@@ -60,7 +60,7 @@ void INPUT_TAVRO_MENU2(int& choice) {
 
 bool pick_data_folder(std::string& folder) {
     for (;;) {
-        if (!has_data_folders()) {
+        if (!toolkit::has_data_folders()) {
             std::string created;
             ADDFO(created);
             if (created.empty()) return false;
@@ -70,7 +70,7 @@ bool pick_data_folder(std::string& folder) {
         std::string listed, chosen = folder;
         toolkit::FOLDAR_IO(folder_title, "", listed, chosen);
         // A file without an extension is listed like a folder; it cannot hold data.
-        if (is_data_folder(chosen)) {
+        if (toolkit::is_data_folder(chosen)) {
             folder = chosen;
             return true;
         }
@@ -79,7 +79,7 @@ bool pick_data_folder(std::string& folder) {
 }
 
 void MENUMAIN_TAVRO2(std::string& folder) {
-    read_data_folder(folder);
+    toolkit::read_data_folder(folder);
     std::vector<std::string> fields(131);
     for (;;) {
         try {
@@ -97,10 +97,10 @@ void MENUMAIN_TAVRO2(std::string& folder) {
                 std::string base, key;
                 logging.MAIN_TAVRO(folder, 0, base, key);
             } else if (choice == 3) {
-                read_data_folder(folder);
+                toolkit::read_data_folder(folder);
                 std::string chosen = folder;
                 if (pick_data_folder(chosen)) {
-                    write_data_folder(chosen);
+                    toolkit::write_data_folder(chosen);
                     folder = chosen;
                     platform::set_pdf_folder(folder);
                 }

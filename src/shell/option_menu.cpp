@@ -11,10 +11,10 @@
 #include "shell/menu_screen.h"
 #include "shell/messages.h"
 #include "shell/screen_area_form.h"
-#include "shell/settings_files.h"
 #include "toolkit/document_viewer.h"
 #include "toolkit/folder_picker.h"
 #include "toolkit/key_decoder.h"
+#include "toolkit/settings_files.h"
 
 namespace shell {
 
@@ -129,7 +129,7 @@ void delete_folder_dialog() {
     std::string listed, folder;
     toolkit::FOLDAR_IO("削除フォルダの選択", "", listed, folder);
     if (folder.empty()) return;
-    if (!is_data_folder(folder)) {
+    if (!toolkit::is_data_folder(folder)) {
         show_message("このフォルダーは削除できません");
         return;
     }

@@ -5,9 +5,9 @@
 #include "common/globals.h"
 #include "platform/failure.h"
 #include "platform/screen.h"
-#include "shell/settings_files.h"
 #include "toolkit/form_controllers.h"
 #include "toolkit/form_screen.h"
+#include "toolkit/settings_files.h"
 
 namespace shell {
 
@@ -15,7 +15,7 @@ void apply_font_cover_area() { platform::screen().set_cell_size(common::FONT_COV
 
 void change_font_cover_area(int area) {
     try {
-        write_font_cover_area(area);
+        toolkit::write_font_cover_area(area);
     } catch (const platform::Failure& failure) {
         platform::fail("フォントカバー領域の設定を保存できませんでした。" + std::string(failure.what()));
     }
@@ -27,7 +27,7 @@ void FOCOVERSIZE() {
     auto& s = platform::screen();
     s.cls();
     int area = 1;
-    common::FONT_COVER_AREA = read_font_cover_area(area) ? area : 1;
+    common::FONT_COVER_AREA = toolkit::read_font_cover_area(area) ? area : 1;
     apply_font_cover_area();  // the form itself draws in the area just read
     toolkit::FORM_ITEMS form;
     form.add_choice("フォントカバー領域", "小領域　$ 大領域  $", common::FONT_COVER_AREA, 3, 4, 27, 4);

@@ -13,8 +13,8 @@
 #include "shell/main_menu.h"
 #include "shell/messages.h"
 #include "shell/screen_area_form.h"
-#include "shell/settings_files.h"
 #include "toolkit/printer_dialog.h"
+#include "toolkit/settings_files.h"
 
 namespace shell {
 
@@ -23,9 +23,9 @@ void FOCOVERINITIAL() {
     s.grow_window();
     s.cls();
     int area = 1;
-    if (!read_font_cover_area(area)) {
+    if (!toolkit::read_font_cover_area(area)) {
         area = 1;
-        write_font_cover_area(area);
+        toolkit::write_font_cover_area(area);
     }
     common::FONT_COVER_AREA = area;
     apply_font_cover_area();
@@ -55,10 +55,10 @@ int start_and_run() {
         common::SCREEN_BASE = 500;
         common::DXF_FONT = "MS Mincho.ttf";
         std::string folder;
-        if (!read_data_folder(folder)) {
+        if (!toolkit::read_data_folder(folder)) {
             folder.clear();
             if (!pick_data_folder(folder)) return 0;
-            write_data_folder(folder);
+            toolkit::write_data_folder(folder);
         }
         set_data_folder(folder);
     } catch (const platform::Failure& failure) {

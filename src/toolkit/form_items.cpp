@@ -2,6 +2,7 @@
 
 #include "platform/cp932.h"
 #include "platform/number_text.h"
+#include "platform/palette.h"
 #include "platform/screen.h"
 #include "toolkit/grid_limits.h"
 #include "toolkit/key_decoder.h"
@@ -11,7 +12,8 @@ namespace toolkit {
 
 namespace {
 
-constexpr int text_value_colour = 5, plain = 7, current = 15;
+namespace text = platform::text_colour;
+constexpr int text_value_colour = text::cyan, plain = text::white, current = text::reversed(text::white);
 
 // The geometry a pattern gives a line item.
 struct LineGeometry {

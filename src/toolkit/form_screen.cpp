@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/cp932.h"
-#include "platform/failure.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
 #include "toolkit/form_controllers.h"
@@ -71,13 +70,7 @@ std::string plain_style(std::string t) {
     return (negative ? "-" : " ") + digits;
 }
 
-bool reads_back(const std::string& text, float v) {
-    try {
-        return platform::val_single(text) == v;
-    } catch (const platform::Failure&) {
-        return false;
-    }
-}
+bool reads_back(const std::string& text, float v) { return platform::try_val_single(text) == v; }
 
 std::size_t shown_length(const std::string& text) { return platform::trim_left(text).size(); }
 
@@ -106,14 +99,12 @@ std::string nearest_number_text(float v, std::size_t longest) {
     std::string best = " 0";
     double best_error = std::fabs(static_cast<double>(v));
     auto consider = [&](const std::string& t) {
-        if (shown_length(t) > longest) return;
-        try {
-            const double error = std::fabs(static_cast<double>(platform::val_single(t)) - v);
-            if (error < best_error) {
-                best = t;
-                best_error = error;
-            }
-        } catch (const platform::Failure&) {
+        const std::optional<float> read = platform::try_val_single(t);
+        if (shown_length(t) > longest || !read) return;
+        const double error = std::fabs(static_cast<double>(*read) - v);
+        if (error < best_error) {
+            best = t;
+            best_error = error;
         }
     };
     for (int digits = 0; digits <= 9; ++digits) {

@@ -10,10 +10,12 @@
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/number_text.h"
+#include "platform/palette.h"
 #include "platform/screen.h"
 #include "toolkit/cell_editor.h"
 #include "toolkit/grid_limits.h"
 #include "toolkit/key_decoder.h"
+#include "toolkit/row_window.h"
 #include "toolkit/screen_frames.h"
 
 namespace toolkit {
@@ -22,10 +24,11 @@ namespace {
 
 constexpr int max_columns = 20;  // the row clipboard has room for 20
 constexpr int row_clipboard_size = 20;
-// Text colours.
-constexpr int plain_text = 7, title_brackets = 4, header_text = 6;
-// Graphics colours.
-constexpr int caption_ink = 0, row_rule = 1, header_band = 3, down_box = 11, key_box = 13, frame_rule = 15;
+namespace text = platform::text_colour;
+namespace graphics = platform::graphics_colour;
+constexpr int plain_text = text::white, title_brackets = text::green, header_text = text::yellow;
+constexpr int caption_ink = graphics::black, row_rule = graphics::grey, header_band = graphics::blue,
+              down_box = graphics::cyan, key_box = graphics::yellow, frame_rule = graphics::white;
 
 struct Column {
     std::string format;
@@ -231,7 +234,7 @@ void GridRun<Cell>::build_screen() {
 template <class Cell>
 void GridRun<Cell>::draw_grid(const std::vector<std::string>& headers) {
     auto& s = platform::screen();
-    const double cw = large() ? 10 : 8, ch = large() ? 22 : 18;
+    const double cw = s.cell_size().width, ch = s.cell_size().height;
     int total = 0;
     for (int k = 1; k <= n_; ++k) total += columns_[static_cast<std::size_t>(k)].width;
     const bool wide = opt_.row_numbers == RowNumbers::widening && rows_ > 10000;
@@ -307,7 +310,6 @@ void GridRun<Cell>::move(const std::string& key) {
 template <class Cell>
 void GridRun<Cell>::limit_cursor() {
     auto& s = platform::screen();
-    line_ = std::clamp(line_, 1, visible_);
     if (col_ > n_) {
         col_ = n_;
         s.beep();
@@ -316,15 +318,7 @@ void GridRun<Cell>::limit_cursor() {
         col_ = first_;
         s.beep();
     }
-    if (row_ > rows_) {
-        row_ = rows_;
-        s.beep();
-    }
-    if (row_ < 1) {
-        row_ = 1;
-        s.beep();
-    }
-    first_shown_ = row_ - line_ + 1;
+    first_shown_ = scroll_and_clamp(row_, line_, visible_, rows_);
 }
 
 template <class Cell>

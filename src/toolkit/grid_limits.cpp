@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "platform/cp932.h"
-#include "platform/failure.h"
 #include "platform/number_text.h"
 
 namespace toolkit {
@@ -30,22 +30,14 @@ void INP_FORMXX(const std::string& format, float& scale, float& limit) {
 }
 
 bool reaches_limit(std::string_view text, float limit) {
-    try {
-        return std::fabs(platform::val_single(text)) >= limit;
-    } catch (const platform::Failure&) {
-        return true;
-    }
+    const std::optional<float> v = platform::try_val_single(text);
+    return !v || std::fabs(*v) >= limit;
 }
 
 std::string number_text_picture(const std::string& pattern, const std::string& text) {
-    double v = 0;
-    try {
-        v = platform::val(text);
-    } catch (const platform::Failure&) {
-        const std::string number = platform::trim(text);
-        return "%" + std::string(number.starts_with('-') ? "" : " ") + number;
-    }
-    return platform::picture(pattern, v);
+    if (const std::optional<double> v = platform::try_val(text)) return platform::picture(pattern, *v);
+    const std::string number = platform::trim(text);
+    return "%" + std::string(number.starts_with('-') ? "" : " ") + number;
 }
 
 }  // namespace toolkit

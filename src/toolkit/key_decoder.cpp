@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/globals.h"
+#include "platform/palette.h"
 #include "platform/screen.h"
 
 namespace toolkit {
@@ -21,8 +22,8 @@ constexpr std::array<std::pair<char, const char*>, 26> decoding_table = {{
     {18, "INS"}, {127, "DEL"}, {8, "BS"},    {9, "TAB"},    {11, "HCLR"}, {21, "HELP"},
 }};
 
-constexpr int black = 0;
-constexpr int yellow = 13;
+constexpr int black = platform::graphics_colour::black;
+constexpr int yellow = platform::graphics_colour::yellow;
 
 const std::string& caption(const std::vector<std::string>& captions, std::size_t i) {
     static const std::string none;

@@ -1,13 +1,15 @@
 #include "toolkit/screen_frames.h"
 
 #include "common/globals.h"
+#include "platform/palette.h"
 #include "platform/screen.h"
 
 namespace toolkit {
 
 namespace {
 
-constexpr int black = 0, blue = 3, silver = 14, white = 15;
+namespace graphics = platform::graphics_colour;
+constexpr int black = graphics::black, blue = graphics::blue, silver = graphics::silver, white = graphics::white;
 
 }  // namespace
 

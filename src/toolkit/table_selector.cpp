@@ -4,14 +4,18 @@
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/number_text.h"
+#include "platform/palette.h"
 #include "platform/screen.h"
 #include "toolkit/key_decoder.h"
+#include "toolkit/row_window.h"
 
 namespace toolkit {
 
 namespace {
 
-constexpr int white = 15, blue = 3, dark_blue = 1, header_colour = 7;
+namespace graphics = platform::graphics_colour;
+constexpr int frame_rule = graphics::white, header_band = graphics::blue, row_rule = graphics::grey;
+constexpr int header_colour = platform::text_colour::white;
 
 struct Column {
     int start = 0;           // screen column of the field
@@ -49,8 +53,9 @@ void INP_COLUMS(int left, int top, int column_count, int visible_rows, int row_c
     if (r < 1 || r > R) r = 1;
     KEY_DEF(0, {});
 
+    auto& s = platform::screen();
     const bool large = common::FONT_COVER_AREA == 2;
-    const double cw = large ? 10 : 8, ch = large ? 22 : 18;
+    const double cw = s.cell_size().width, ch = s.cell_size().height;
     std::vector<Column> columns(static_cast<std::size_t>(n) + 1);
     int W = 0;
     for (int i = 1; i <= n; ++i) {
@@ -64,40 +69,25 @@ void INP_COLUMS(int left, int top, int column_count, int visible_rows, int row_c
         W += w;
     }
 
-    auto& s = platform::screen();
     const double x_left = (left + 1) * cw, x_right = (left + 6 + W) * cw;
     const double y_top = top * ch - 4, y_bottom = (top + P + 1) * ch;
-    s.box(x_left, y_top, x_right, y_bottom, white);
-    s.line(x_left, (top + 1) * ch, x_right, (top + 1) * ch, white);
-    s.filled_box(x_left + 1, top * ch - 3, x_right - 1, top * ch + (large ? 19 : 16), blue);
-    for (int k = 1; k <= P - 1; ++k) s.line(x_left, (top + 1 + k) * ch, x_right, (top + 1 + k) * ch, dark_blue);
+    s.box(x_left, y_top, x_right, y_bottom, frame_rule);
+    s.line(x_left, (top + 1) * ch, x_right, (top + 1) * ch, frame_rule);
+    s.filled_box(x_left + 1, top * ch - 3, x_right - 1, top * ch + (large ? 19 : 16), header_band);
+    for (int k = 1; k <= P - 1; ++k) s.line(x_left, (top + 1 + k) * ch, x_right, (top + 1 + k) * ch, row_rule);
 
     s.color(header_colour);
     s.locate(left + 1, top, false);
     s.print(" NO.", false);
     for (int i = 1; i <= n; ++i) {
         const int x = columns[static_cast<std::size_t>(i)].start;
-        s.line(x * cw, y_top, x * cw, y_bottom, white);
+        s.line(x * cw, y_top, x * cw, y_bottom, frame_rule);
         s.locate(x + 1, top, false);
         s.print(headers[static_cast<std::size_t>(i)], false);
     }
 
-    int line = 1, first = 1;
-    if (r <= P && r + P - 1 <= R) {
-        first = r;
-        line = 1;
-    } else {
-        line = P;
-        first = r - P + 1;
-    }
-    // Tables shorter than the window would start it before row 1: keep it on row 1.
-    auto keep_window_in_table = [&] {
-        if (first < 1) {
-            first = 1;
-            line = r;
-        }
-    };
-    keep_window_in_table();
+    int line = r <= P && r + P - 1 <= R ? 1 : P;
+    int first = first_shown_row(r, line);
 
     auto print_cells = [&](int row, int screen_row) {
         for (int i = 1; i <= n; ++i) {
@@ -134,18 +124,7 @@ void INP_COLUMS(int left, int top, int column_count, int visible_rows, int row_c
 
         line += step;
         r += step;
-        if (line < 1) line = 1;
-        if (line > P) line = P;
-        if (r > R) {
-            r = R;
-            s.beep();
-        }
-        if (r < 1) {
-            r = 1;
-            s.beep();
-        }
-        first = r - line + 1;
-        keep_window_in_table();
+        first = scroll_and_clamp(r, line, P, R);
         display();
     }
     current_row = r;

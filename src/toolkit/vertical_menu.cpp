@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "platform/failure.h"
+#include "platform/palette.h"
 #include "platform/screen.h"
 #include "toolkit/key_decoder.h"
 #include "toolkit/screen_frames.h"
@@ -13,7 +14,9 @@ namespace toolkit {
 
 namespace {
 
-constexpr int item_colour = 6, cursor_colour = 14, title_colour = 4, hint_colour = 7;
+namespace text = platform::text_colour;
+constexpr int item_colour = text::yellow, cursor_colour = text::reversed(text::yellow), title_colour = text::green,
+              hint_colour = text::white;
 
 }  // namespace
 

@@ -1,20 +1,20 @@
 // The settings files of the start folder, whatever they hold.
 #include "fuzz_support.h"
-#include "shell/settings_files.h"
+#include "toolkit/settings_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz_support::enter_scratch_folder();
     const std::string_view text = fuzz_support::as_text(data, size);
-    fuzz_support::write_file(shell::FONT_COVER_AREA_FILE, text);
-    fuzz_support::write_file(shell::DATA_FOLDER_FILE, text);
+    fuzz_support::write_file(toolkit::FONT_COVER_AREA_FILE, text);
+    fuzz_support::write_file(toolkit::DATA_FOLDER_FILE, text);
     fuzz_support::refusal_allowed([] {
         int area = 0;
-        shell::read_font_cover_area(area);
+        toolkit::read_font_cover_area(area);
         if (area != 0 && area != 1 && area != 2) std::abort();
     });
     fuzz_support::refusal_allowed([] {
         std::string folder;
-        shell::read_data_folder(folder);
+        toolkit::read_data_folder(folder);
     });
     return 0;
 }

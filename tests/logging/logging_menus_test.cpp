@@ -123,3 +123,30 @@ TEST_F(LoggingMenus, WithoutDriveOpTheLoopFails) {
     std::string folder;
     EXPECT_THROW(run_menu("", folder), platform::Failure);
 }
+
+// DRIVE.OP is read with the start-up's checks: a line that names no data folder of the
+// start folder ends the loop before the menu, as a missing file does.
+TEST_F(LoggingMenus, DriveOpThatNamesNoDataFolderFails) {
+    write_bytes("PLAIN", "x");
+    const std::string start = platform::current_folder();
+    const std::string cases[] = {
+        "",
+        "\r\n",
+        start + "/Missing/\r\n",
+        start + "/D\r\n",  // no final "/"
+        start + "/PLAIN/\r\n",
+        start + "/D/../E/\r\n",
+        "/tmp/\r\n",
+        "D/\r\n",
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes);
+        write_bytes("DRIVE.OP", bytes);
+        std::string folder = "kept";
+        std::vector<AnalysisCall> runs;
+        const std::string failure = failure_of([&] { runs = run_menu("{DOWN}{ENTER}", folder); });
+        EXPECT_NE(failure.find("DRIVE.OP"), std::string::npos) << platform::cp932_to_utf8(failure);
+        EXPECT_TRUE(runs.empty());
+        EXPECT_EQ(folder, "kept");
+    }
+}

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "platform/cp932.h"
@@ -410,6 +411,50 @@ TEST(Integer, RoundsHalvesToEvenWithinSixteenBits) {
         SCOPED_TRACE(v);
         EXPECT_THROW(to_integer(v), Failure);
     }
+}
+
+// The non-throwing conversions give nothing exactly where the throwing ones fail, and
+// the same value everywhere else.
+TEST(Val, TryGivesNothingWhereValFails) {
+    const std::optional<double> none;
+    const struct Case {
+        const char* text;
+        std::optional<double> as_double;
+        std::optional<float> as_single;
+        std::optional<int> as_integer;
+    } cases[] = {
+        {"12 34", 12, 12.0f, 12},
+        {"abc", 0, 0.0f, 0},
+        {"", 0, 0.0f, 0},
+        {"2.5", 2.5, 2.5f, 2},
+        {"-0.1", -0.1, -0.1f, 0},
+        {"1e-400", 0, 0.0f, 0},
+        {"32767.4", 32767.4, 32767.4f, 32767},
+        {"32767.5", 32767.5, 32767.5f, std::nullopt},
+        {"-32768.5", -32768.5, -32768.5f, -32768},
+        {"1E+39", 1e39, std::nullopt, std::nullopt},
+        {"-400000000000000000000000000000000000000", -4e38, std::nullopt, std::nullopt},
+        {" 3.40282E+38", 3.40282e38, 3.40282e38f, std::nullopt},
+        {"3.40283E+38", 3.40283e38, std::nullopt, std::nullopt},
+        {" 1.79769313486232D+308", std::numeric_limits<double>::max(), std::nullopt, std::nullopt},
+        {"1.79769313486233D+308", none, std::nullopt, std::nullopt},
+        {"1D+400", none, std::nullopt, std::nullopt},
+        {"-1D+400", none, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(try_val(c.text), c.as_double);
+        EXPECT_EQ(try_val_single(c.text), c.as_single);
+        EXPECT_EQ(try_val_integer(c.text), c.as_integer);
+        if (c.as_double) EXPECT_EQ(val(c.text), *c.as_double);
+        else EXPECT_THROW(val(c.text), Failure);
+        if (c.as_single) EXPECT_EQ(val_single(c.text), *c.as_single);
+        else EXPECT_THROW(val_single(c.text), Failure);
+        if (c.as_integer) EXPECT_EQ(to_integer(val(c.text)), *c.as_integer);
+        else EXPECT_THROW(to_integer(val(c.text)), Failure);
+    }
+    EXPECT_EQ(try_to_integer(std::nan("")), std::nullopt);
+    EXPECT_EQ(try_to_integer(-32768.4), -32768);
 }
 
 TEST(Val, StartsWithNumber) {

@@ -238,7 +238,7 @@ TEST_F(Primitives, SplineAtHugeXEnds) {
 }
 
 // An arc's turn fractions are 1 - angle / 360 with each step in single precision, in the
-// spool and the preview alike: the Part's end of 359 degrees is 2.77776E-03, and every
+// spool and the preview alike: an arc ending at 359 degrees spools 2.77776E-03, and every
 // angle at 0.01 degree steps agrees with the step-by-step computation.
 TEST_F(Primitives, ArcFractionsAreFormedInSinglePrecisionSteps) {
     auto fraction = [](float degrees) {

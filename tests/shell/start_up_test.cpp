@@ -15,7 +15,6 @@
 #include "plot/device.h"
 #include "plot/primitives.h"
 #include "shell/main_menu.h"
-#include "shell/settings_files.h"
 #include "shell_fixture.h"
 #include "toolkit/key_wait.h"
 

@@ -1,4 +1,4 @@
-#include "shell/settings_files.h"
+#include "toolkit/settings_files.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "platform/text_file.h"
 #include "toolkit/file_lookup.h"
 
-namespace shell {
+namespace toolkit {
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr std::size_t head_bytes = 64 * 1024;
 
 bool exists(const std::string& base, const std::string& extension) {
     int found = 0;
-    toolkit::F_KFILE("", "", base, extension, found);
+    F_KFILE("", "", base, extension, found);
     return found == 1;
 }
 
@@ -95,4 +95,4 @@ bool has_data_folders() {
     return false;
 }
 
-}  // namespace shell
+}  // namespace toolkit

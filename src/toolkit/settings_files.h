@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace shell {
+namespace toolkit {
 
 inline const std::string DATA_FOLDER_FILE = "DRIVE.OP";
 inline const std::string FONT_COVER_AREA_FILE = "COVER.FNT";
@@ -24,4 +24,4 @@ bool is_data_folder(const std::string& folder);
 // True when the folder picker offers at least one folder that is_data_folder takes.
 bool has_data_folders();
 
-}  // namespace shell
+}  // namespace toolkit
