@@ -171,18 +171,19 @@ void DRAW_COLUMNAR_SECTION(const std::string& folder, const std::string& file_na
         // The file went away or became unreadable since the search: draw what was read.
     }
     auto y_of = [&](float depth) { return layout.depth_top_y - depth * layout.mm_per_metre; };
+    SectionBudget budget;
     float previous_bottom = 0;
     for (const Layer& layer : layers) {
         const float top = y_of(previous_bottom), bottom = y_of(layer.bottom_depth);
         CHUJO_MOYOU1(layer.pattern_code, layer.full_width_flag, layout.pattern_left, layout.pattern_right, top,
-                     bottom, 1, 1);
+                     bottom, 1, 1, budget);
         CHUJO_GEONAME(layer.pattern_code, layer.geology_name, layout.geology_left, layout.geology_right, top,
-                      bottom, 1);
+                      bottom, 1, budget);
         previous_bottom = layer.bottom_depth;
     }
     for (const Strip& strip : strips)
         CHUJO_MOYOU2(strip.style, layout.pattern_left, layout.pattern_right, y_of(strip.top_depth),
-                     y_of(strip.bottom_depth), 1);
+                     y_of(strip.bottom_depth), 1, budget);
 }
 
 }  // namespace logging

@@ -11,6 +11,7 @@
 #include "platform/number_text.h"
 #include "platform/screen.h"
 #include "platform/text_file.h"
+#include "plot/call_log.h"
 #include "plot/device.h"
 #include "plot/spool.h"
 #include "support/test_support.h"
@@ -67,10 +68,11 @@ protected:
     }
 
     testing_support::ScratchFolder scratch_;
+    SectionBudget budget_;
 };
 
 TEST_F(SectionTest, LinePatternStepsDownToTheLastRowAboveTheBottom) {
-    CHUJO_MOYOU1("2", "", 6, 14, 150, 140, 1, 1);
+    CHUJO_MOYOU1("2", "", 6, 14, 150, 140, 1, 1, budget_);
     std::vector<Spooled> lines = of_kind("L");
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_FLOAT_EQ(lines.front().numbers[1], 148.8f);
@@ -101,7 +103,7 @@ TEST_F(SectionTest, SymbolsStandAtTheirOffsets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code + " " + c.flag);
         plot::P_OPEN("PRINTER");
-        CHUJO_MOYOU1(c.code, c.flag, 6, 14, 150, 140, 1, 1);
+        CHUJO_MOYOU1(c.code, c.flag, 6, 14, 150, 140, 1, 1, budget_);
         std::vector<Spooled> symbols = of_kind("M");
         ASSERT_GE(symbols.size(), 3u);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(symbols[i].numbers[0], c.x[i], 0.001);
@@ -129,7 +131,7 @@ TEST_F(SectionTest, EveryPatternValueDrawsItsRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE("code \"" + c.code + "\"");
         plot::P_OPEN("PRINTER");
-        CHUJO_MOYOU1(c.code, "", 6, 14, 150, 140, 1, 1);
+        CHUJO_MOYOU1(c.code, "", 6, 14, 150, 140, 1, 1, budget_);
         EXPECT_EQ(int(of_kind("L").size()), c.lines);
         if (c.symbol.empty()) continue;
         std::vector<float> ys = texts_y(c.symbol);
@@ -147,14 +149,14 @@ TEST_F(SectionTest, EveryPatternValueDrawsItsRows) {
 }
 
 TEST_F(SectionTest, AlternatingLinesStartDashed) {
-    CHUJO_MOYOU1("4", "", 6, 14, 150, 140, 1, 1);
+    CHUJO_MOYOU1("4", "", 6, 14, 150, 140, 1, 1, budget_);
     std::vector<Spooled> lines = of_kind("L");
     ASSERT_EQ(lines.size(), 8u);
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].numbers[8], i % 2 == 0 ? 1 : 0) << i;
 }
 
 TEST_F(SectionTest, WavesAndLinesCycle) {
-    CHUJO_MOYOU1("12", "", 6, 14, 150, 145, 1, 1);
+    CHUJO_MOYOU1("12", "", 6, 14, 150, 145, 1, 1, budget_);
     // Steps of 1.1 from 150: 148.9 two waves, 147.8 line, 146.7 one wave, 145.6 line.
     std::vector<Spooled> all = drawn();
     std::vector<std::string> got;
@@ -167,7 +169,7 @@ TEST_F(SectionTest, WavesAndLinesCycle) {
 }
 
 TEST_F(SectionTest, BrickCoursesEndOnTheBottom) {
-    CHUJO_MOYOU1("15", "", 6, 14, 150, 147.5f, 1, 1);
+    CHUJO_MOYOU1("15", "", 6, 14, 150, 147.5f, 1, 1, budget_);
     std::vector<std::string> got;
     for (const Spooled& s : of_kind("L"))
         got.push_back(platform::single_text(s.numbers[0]) + platform::single_text(s.numbers[1]) +
@@ -178,21 +180,21 @@ TEST_F(SectionTest, BrickCoursesEndOnTheBottom) {
                        " 8.7 148 8.7 147.5", " 11.3 148 11.3 147.5",                  // cut at the bottom
                    }));
     plot::P_OPEN("PRINTER");
-    CHUJO_MOYOU1("15", "", 6, 14, 150, 149.5f, 1, 1);  // thinner than a step: joints only
+    CHUJO_MOYOU1("15", "", 6, 14, 150, 149.5f, 1, 1, budget_);  // thinner than a step: joints only
     EXPECT_EQ(of_kind("L").size(), 2u);
 }
 
 TEST_F(SectionTest, ThinLayerShowsOnlyItsOutline) {
-    CHUJO_MOYOU1("5", "", 6, 14, 150, 148.6f, 1, 1);  // less than three quarters of a step
+    CHUJO_MOYOU1("5", "", 6, 14, 150, 148.6f, 1, 1, budget_);  // less than three quarters of a step
     EXPECT_TRUE(of_kind("M").empty());
     EXPECT_EQ(of_kind("B").size(), 1u);
     plot::P_OPEN("PRINTER");
-    CHUJO_MOYOU1("2", "", 6, 14, 150, 140, 1, 0);  // no step: the outline alone
+    CHUJO_MOYOU1("2", "", 6, 14, 150, 140, 1, 0, budget_);  // no step: the outline alone
     EXPECT_TRUE(of_kind("L").empty());
 }
 
 TEST_F(SectionTest, GeologyNameRunsDownTheLayer) {
-    CHUJO_GEONAME("3", "砂礫岩層", 14, 22, 150, 130, 1);
+    CHUJO_GEONAME("3", "砂礫岩層", 14, 22, 150, 130, 1, budget_);
     std::vector<Spooled> chars = of_kind("M");
     ASSERT_EQ(chars.size(), 4u);
     const float ys[] = {146.5f, 141.5f, 136.5f, 131.5f};
@@ -204,7 +206,7 @@ TEST_F(SectionTest, GeologyNameRunsDownTheLayer) {
         EXPECT_EQ(chars[k].numbers[7], 2);
     }
     plot::P_OPEN("PRINTER");
-    CHUJO_GEONAME("", "砂", 14, 22, 150, 130, 1);  // no pattern, no name
+    CHUJO_GEONAME("", "砂", 14, 22, 150, 130, 1, budget_);  // no pattern, no name
     EXPECT_TRUE(of_kind("M").empty());
     EXPECT_EQ(of_kind("B").size(), 1u);
 }
@@ -220,7 +222,7 @@ TEST_F(SectionTest, StripStyles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
         plot::P_OPEN("PRINTER");
-        CHUJO_MOYOU2(c.style, 6, 14, 150, 147, 1);
+        CHUJO_MOYOU2(c.style, 6, 14, 150, 147, 1, budget_);
         EXPECT_EQ(int(of_kind("B").size()), c.boxes);
         EXPECT_EQ(int(of_kind("L").size()), c.lines);
         int thick = 0;
@@ -228,7 +230,7 @@ TEST_F(SectionTest, StripStyles) {
         EXPECT_EQ(thick, c.thick_pens);
     }
     plot::P_OPEN("PRINTER");
-    CHUJO_MOYOU2("Mesh", 6, 14, 150, 140, 1);
+    CHUJO_MOYOU2("Mesh", 6, 14, 150, 140, 1, budget_);
     std::vector<Spooled> hatch = of_kind("L");
     ASSERT_FALSE(hatch.empty());
     for (const Spooled& s : hatch) {
@@ -238,6 +240,98 @@ TEST_F(SectionTest, StripStyles) {
             EXPECT_GE(x, left ? 6 - 1e-3 : 12.5 - 1e-3);
             EXPECT_LE(x, left ? 7.5 + 1e-3 : 14 + 1e-3);
         }
+    }
+}
+
+// The y of each row a cell drew, top down: horizontal lines and symbols, as called.
+std::vector<float> row_ys(const plot::PlotCallLog& log) {
+    std::vector<float> ys;
+    for (const plot::PlotCall& c : log.calls()) {
+        const bool row = (c.name == "P_LINE" && c.numbers[1] == c.numbers[3]) || c.name == "P_KANJI";
+        if (row && (ys.empty() || ys.back() != c.numbers[1])) ys.push_back(c.numbers[1]);
+    }
+    return ys;
+}
+
+void draw_cell(const std::string& code_or_style, bool strip, float top, float bottom, SectionBudget& budget) {
+    if (strip) CHUJO_MOYOU2(code_or_style, 6, 14, top, bottom, 1, budget);
+    else CHUJO_MOYOU1(code_or_style, "", 6, 14, top, bottom, 1, 1, budget);
+}
+
+TEST_F(SectionTest, LongCellsKeepEverySinglePrecisionStep) {
+    // Far deeper than the plotted range, still drawn as specified: each row where the
+    // repeated single-precision subtraction puts it, down to the last one above the bottom.
+    struct Case {
+        std::string code;
+        bool strip;
+        float top, bottom, start, step;
+    };
+    const Case cases[] = {
+        {"2", false, 171, -5000, 171, 1.2f},     {"11", false, 171, -3000, 171 + 1.6f / 4, 1.6f},
+        {"12", false, 171, -3000, 171, 1.1f},    {"15", false, 171, -3000.3f, 171, 1},
+        {"Line", true, 171, -4000, 171, 0.7f},   {"7", false, -2000, -4100.3f, -2000 + 2.0f / 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        plot::PlotCallLog log;
+        SectionBudget budget;
+        draw_cell(c.code, c.strip, c.top, c.bottom, budget);
+        std::vector<float> expected;
+        for (float y = c.start;;) {
+            y -= c.step;
+            if (y < c.bottom) break;
+            expected.push_back(y);
+        }
+        EXPECT_EQ(row_ys(log), expected);
+    }
+}
+
+TEST_F(SectionTest, FarCellsDrawOnlyWhatLiesOnThePaper) {
+    // Depths near 1E+30 m, or 100000 m: rows that would never end, or by the hundred
+    // thousand. What lies on the paper (y 0 to 190) is drawn as ever, the rest is left out.
+    constexpr float far = 7.5e30f;
+    struct Case {
+        std::string code;
+        bool strip;
+        float top, bottom, step;
+    };
+    const Case cases[] = {
+        {"2", false, 171, -far, 1.2f},    {"4", false, far, 100, 1.2f},      {"11", false, 171, -749829, 1.6f},
+        {"12", false, 171, -far, 1.1f},   {"15", false, 171, -far, 1},       {"20", false, far, -far, 1.6f},
+        {"Line", true, 171, -far, 0.7f},  {"Line", true, far, 30, 0.7f},     {"1", false, -far, -2 * far, 2},
+        {"2", false, far, far, 1.2f},     {"15", false, -far, -far, 1},      {"Line", true, -far, -far, 0.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.top << " " << c.bottom);
+        plot::PlotCallLog log;
+        SectionBudget budget;
+        draw_cell(c.code, c.strip, c.top, c.bottom, budget);
+        const std::vector<float> ys = row_ys(log);
+        const float high = std::min(c.top, 190.0f), low = std::max(c.bottom, 0.0f);
+        if (!(high - low > c.step)) {
+            EXPECT_LE(ys.size(), 1u);  // a step that no longer moves y draws its row once
+            continue;
+        }
+        ASSERT_FALSE(ys.empty());
+        EXPECT_LE(ys.front(), high);
+        EXPECT_GT(ys.front(), high - c.step - 0.5f);
+        EXPECT_GE(ys.back(), low);
+        EXPECT_LT(ys.back(), low + c.step);
+        for (std::size_t i = 1; i < ys.size(); ++i) ASSERT_NEAR(ys[i - 1] - ys[i], c.step, 1e-3) << i;
+    }
+    // Hatching, too, covers only the strip's part on the paper.
+    for (float top : {171.0f, far, -far}) {
+        SCOPED_TRACE(top);
+        plot::P_OPEN("PRINTER");
+        SectionBudget budget;
+        CHUJO_MOYOU2("Mesh", 6, 14, top, -far, 1, budget);
+        std::vector<Spooled> hatch = of_kind("L");
+        EXPECT_EQ(hatch.empty(), top < 0);
+        for (const Spooled& s : hatch)
+            for (float y : {s.numbers[1], s.numbers[3]}) {
+                EXPECT_GE(y, -1e-3);
+                EXPECT_LE(y, std::min(top, 190.0f) + 1e-3);
+            }
     }
 }
 
@@ -328,6 +422,33 @@ TEST_F(SectionTest, DamagedOrMissingFilesDrawWhatTheyHold) {
     EXPECT_FALSE(platform::is_open(1));
 }
 
+TEST_F(SectionTest, AHeapOfLayersStopsAtTheBudget) {
+    // Layers that go down the whole plotted range and back up, over and over, each with a
+    // long name: the first are drawn as specified, and nothing once the budget is spent.
+    std::vector<std::string> layers;
+    const std::string name = "\"" + std::string(60, 'N') + "\"";
+    for (int k = 0; k < 200; ++k)
+        for (const char* depth : {"20", "0"}) layers.insert(layers.end(), {depth, name, "15", "x", "", ""});
+    write_bytes("h.BOR", bor_file("400/0", {"\"\"", "\"H\"", "\"\"", "\"\""}, layers));
+    DRAW_COLUMNAR_SECTION("", "H", ColumnarLayout{.mm_per_metre = 7.5f});
+    const std::vector<Spooled> section = drawn();
+    double weight = 0;
+    for (const Spooled& s : section) weight += s.kind == "B" ? 2 : s.kind == "L" || s.kind == "M";
+    EXPECT_LE(weight, SectionBudget::DRAWN_LIMIT);
+    EXPECT_GT(weight, SectionBudget::DRAWN_LIMIT / 2);
+
+    plot::P_OPEN("PRINTER");
+    SectionBudget budget;
+    CHUJO_MOYOU1("15", "x", 6, 14, 171, 21, 1, 1, budget);
+    CHUJO_GEONAME("15", std::string(60, 'N'), 14, 22, 171, 21, 1, budget);
+    const std::vector<Spooled> first = drawn();
+    ASSERT_LE(first.size(), section.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(section[i].kind, first[i].kind) << i;
+        EXPECT_EQ(section[i].numbers, first[i].numbers) << i;
+    }
+}
+
 }  // namespace
 }  // namespace logging
 
@@ -342,16 +463,17 @@ TEST(SectionSheet, AllPatternsAndStrips) {
     plot::P_OPEN("CONS:");
     plot::P_INIT("A4");
     plot::PP_CHANGEXY(2);
+    SectionBudget budget;
     for (int v = 0; v <= 20; ++v) {
         const float left = 8 + float(v % 11) * 25, top = v < 11 ? 185 : 125;
-        CHUJO_MOYOU1(std::to_string(v), v % 2 ? "dt" : "", left, left + 12, top, top - 50, 3, 3);
-        CHUJO_GEONAME(std::to_string(v), "地層" + std::to_string(v), left + 12, left + 20, top, top - 50, 1);
+        CHUJO_MOYOU1(std::to_string(v), v % 2 ? "dt" : "", left, left + 12, top, top - 50, 3, 3, budget);
+        CHUJO_GEONAME(std::to_string(v), "地層" + std::to_string(v), left + 12, left + 20, top, top - 50, 1, budget);
     }
     const char* styles[] = {"None", "Black", "Line", "Mesh"};
     for (int k = 0; k < 4; ++k) {
         const float left = 8 + float(k) * 25;
-        CHUJO_MOYOU1("16", "", left, left + 12, 65, 15, 3, 3);
-        CHUJO_MOYOU2(styles[k], left, left + 12, 65, 15, 3);
+        CHUJO_MOYOU1("16", "", left, left + 12, 65, 15, 3, 3, budget);
+        CHUJO_MOYOU2(styles[k], left, left + 12, 65, 15, 3, budget);
     }
     EXPECT_FALSE(platform::screen().graphics().log().empty());
     if (const char* file = std::getenv("TAVRO_COLUMNAR_SHEET"); file && *file) platform::screen().save_png(file);
