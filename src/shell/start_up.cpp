@@ -47,6 +47,7 @@ namespace {
 int start_and_run() {
     try {
         platform::current_folder();  // a working folder the program cannot name ends it before anything is written
+        platform::remove_stale_temporaries("");  // what killed runs left; the plot's work files are written here
         FOCOVERINITIAL();
         auto& s = platform::screen();
         s.cls();
@@ -61,6 +62,7 @@ int start_and_run() {
             write_data_folder(folder);
         }
         set_data_folder(folder);
+        platform::remove_stale_temporaries(platform::resolve_os_path(folder));
     } catch (const platform::Failure& failure) {
         platform::abandon_run();
         show_failure(failure.what());
