@@ -75,11 +75,15 @@ int start_and_run() {
 }  // namespace
 
 int run_program() {
+    // No half-written or temporary file stays behind.
     try {
         return start_and_run();
     } catch (const platform::WindowClosed&) {
-        platform::abandon_run();  // no half-written or temporary file stays behind
+        platform::abandon_run();
         return 0;
+    } catch (const platform::Stopped& stopped) {
+        platform::abandon_run();
+        return stopped.signal_number() == 0 ? 0 : 128 + stopped.signal_number();
     }
 }
 
