@@ -8,6 +8,7 @@
 #include "platform/failure.h"
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
+#include "platform/stop_signals.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -46,6 +47,7 @@ private:
 }  // namespace
 
 int main() {
+    platform::catch_stop_signals();
     try {
         shell::compose_program();
         platform::Screen& s = platform::screen();
@@ -55,7 +57,9 @@ int main() {
         else
             platform::open_window();
         s.set_window_title("Velmo for WIN ver.3");
-        return shell::run_program();
+        const int status = shell::run_program();
+        if (platform::stop_signal() != 0) platform::end_by_stop_signal();
+        return status;
     } catch (const platform::Failure& f) {
         std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(f.what()).c_str());
         return 1;

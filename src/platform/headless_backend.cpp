@@ -16,11 +16,12 @@ void HeadlessBackend::script(const KeyScript& keys) {
 void HeadlessBackend::serve_events(Keyboard& keyboard) {
     if (keyboard.has_key()) return;
     if (!script_.empty()) {
-        ScriptedKey k = std::move(script_.front());
+        std::optional<ScriptedKey> k = std::move(script_.front());
         script_.pop_front();
-        if (k.is_key) keyboard.press(k.key);
-        else keyboard.type(k.text);
         empty_polls_ = 0;
+        if (!k) throw WindowClosed();
+        if (k->is_key) keyboard.press(k->key);
+        else keyboard.type(k->text);
         return;
     }
     if (closes_) throw WindowClosed();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,11 @@ public:
     void press(Key key) { script(KeyScript{ScriptedKey{true, key, {}}}); }
     std::size_t keys_left() const { return script_.size(); }
     void set_empty_poll_limit(int polls) { empty_poll_limit_ = polls; }
-    // The user closes the window once the script is used up: the next poll throws WindowClosed.
+    // The user closes the window once the script is used up: each further poll throws
+    // WindowClosed.
     void close_when_script_ends() { closes_ = true; }
+    // The user closes the window after the keys scripted so far; the script goes on.
+    void close_window() { script_.emplace_back(); }
 
     int beeps() const { return beeps_; }
     const std::string& title() const { return title_; }
@@ -41,7 +45,7 @@ public:
     int pointer() const { return pointer_; }
 
 private:
-    std::deque<ScriptedKey> script_;
+    std::deque<std::optional<ScriptedKey>> script_;  // none: the window is closed
     int empty_polls_ = 0;
     bool closes_ = false;
     int empty_poll_limit_ = default_empty_poll_limit;

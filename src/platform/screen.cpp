@@ -2,11 +2,13 @@
 
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 #include "platform/failure.h"
 #include "platform/headless_backend.h"
 #include "platform/printer.h"
 #include "platform/sdl_backend.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 
@@ -101,9 +103,26 @@ void Screen::refresh() {
     unshown_ = false;
 }
 
+namespace {
+
+CloseAsKey* close_as_key = nullptr;
+
+}  // namespace
+
+CloseAsKey::CloseAsKey(Key key) : key_(key), outer_(std::exchange(close_as_key, this)) {}
+
+CloseAsKey::~CloseAsKey() { close_as_key = outer_; }
+
 std::string Screen::poll_key() {
+    if (const int s = stop_signal()) throw Stopped(s);
     refresh();
-    backend_->serve_events(keyboard_);
+    try {
+        backend_->serve_events(keyboard_);
+    } catch (const WindowClosed&) {
+        if (!close_as_key || close_as_key->closed_) throw;
+        close_as_key->closed_ = true;
+        keyboard_.press(close_as_key->key_);
+    }
     return keyboard_.poll();
 }
 

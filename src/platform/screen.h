@@ -25,6 +25,36 @@ public:
     const char* what() const noexcept override { return "window closed"; }
 };
 
+// Thrown by a poll when the program must end at once, asking nothing: a stop signal came
+// (its number), or the window system ended the session (0). Not a failure either.
+class Stopped : public std::exception {
+public:
+    explicit Stopped(int signal_number) : signal_(signal_number) {}
+    int signal_number() const { return signal_; }
+    const char* what() const noexcept override { return "stopped"; }
+
+private:
+    int signal_;
+};
+
+// While one lives, the first close of the window reaches the program as `key` instead of
+// ending it, so that a screen holding edits can ask first; a further close ends it as ever.
+class CloseAsKey {
+public:
+    explicit CloseAsKey(Key key);
+    ~CloseAsKey();
+    CloseAsKey(const CloseAsKey&) = delete;
+    CloseAsKey& operator=(const CloseAsKey&) = delete;
+    // The window was closed while it lived.
+    bool closed() const { return closed_; }
+
+private:
+    friend class Screen;
+    Key key_;
+    bool closed_ = false;
+    CloseAsKey* outer_;
+};
+
 // The sizes the window takes on its way to 1028 x 768 at start-up: 150 x 150, 200 x 200,
 // ... 750 x 750, 800 x 768, ... 1000 x 768, 1028 x 768.
 std::vector<WindowSize> window_growth_steps();
@@ -55,7 +85,8 @@ public:
     // Only scale mode 0, pixels from the top left with y down, exists; others throw.
     void scale_mode(int mode);
 
-    // Keyboard: one byte or "" per poll, never waiting. Serves window events first.
+    // Keyboard: one byte or "" per poll, never waiting. Serves window events first; throws
+    // WindowClosed or Stopped when the program is to end.
     void set_key(int n, std::string text) { keyboard_.program_function_key(n, std::move(text)); }
     std::string poll_key();
 

@@ -1,6 +1,8 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/abandon.h"
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/prefaulted.h"
@@ -89,19 +92,49 @@ bool type_text(std::string_view utf8, Keyboard& keyboard) {
     return all;
 }
 
+// Xlib's own answer to a lost display connection is exit(), whose teardown of the window
+// then waits on the broken connection for good. The run ends here instead, through the
+// cleanup path and without touching the display again. The handler is set through the
+// Xlib that SDL has loaded, by name: no X header or library of our own.
+int display_lost(void*) {
+    try {
+        abandon_run();
+        const std::string message = cp932_to_utf8("画面との接続が切れました。終了します。") + "\n";
+        [[maybe_unused]] const auto written = ::write(2, message.data(), message.size());
+    } catch (...) {
+        // Ending is all that is left to do.
+    }
+    ::_exit(1);
+}
+
+void end_when_display_lost() {
+    using IoErrorHandler = int (*)(void*);
+    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return;
+    if (auto set = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(::dlsym(xlib, "XSetIOErrorHandler")))
+        set(display_lost);
+    ::dlclose(xlib);  // SDL keeps it loaded
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() {
     // The input method shows its own composition window; only finished text reaches us.
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Stop signals are the program's own (platform/stop_signals.h); a close of the window
+    // comes only as the window's close event, never also as a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     need_a_display();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         cannot_open_window(SDL_GetError());
+    const bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (x11) end_when_display_lost();
     // The frame is copied straight into the window's own pixels: on X11 with no renderer
     // and no GPU (setting up OpenGL, llvmpipe without one, would cost a quarter of a
     // second), and nothing sized at each growth step, since SDL makes the pixels only when
     // asked. Wayland has no such pixels of its own; SDL keeps them in a texture there.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Hidden until it has the size it first shows (the first growth step, or the whole
     // window): mapping it full size only to shrink it would flash and cost a repaint.
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height,
@@ -136,9 +169,9 @@ void SdlBackend::show(const Frame& frame) {
 void SdlBackend::handle(const void* raw, Keyboard& keyboard) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     switch (e.type) {
-        case SDL_QUIT: throw WindowClosed();
+        case SDL_QUIT: throw Stopped(0);  // the session ends (or Wayland's display is gone)
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw WindowClosed();
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closing_ = true;
             // The pixels SDL keeps are shown again; after a resize they are gone, and the
             // screen shows its frame anew (Screen::resize_window).
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_UpdateWindowSurface(window_);
@@ -157,15 +190,21 @@ void SdlBackend::handle(const void* raw, Keyboard& keyboard) {
 
 // A screen that waits for a key polls in a tight loop; from its second empty poll on,
 // a short wait for the next event keeps the processor free without delaying any key.
+// A close takes its place among the keys: the screen that reads the keys typed before it
+// is the one it closes, and what comes after it stays queued.
 void SdlBackend::serve_events(Keyboard& keyboard) {
     SDL_Event e;
     bool any = false;
-    while (SDL_PollEvent(&e)) {
+    while (!closing_ && SDL_PollEvent(&e)) {
         any = true;
         handle(&e, keyboard);
     }
-    if (!any && idle_ && !keyboard.has_key() && SDL_WaitEventTimeout(&e, 10)) handle(&e, keyboard);
+    if (!closing_ && !any && idle_ && !keyboard.has_key() && SDL_WaitEventTimeout(&e, 10)) handle(&e, keyboard);
     idle_ = !keyboard.has_key();
+    if (closing_ && !keyboard.has_key()) {
+        closing_ = false;
+        throw WindowClosed();
+    }
 }
 
 void SdlBackend::beep() {

@@ -17,7 +17,8 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // Throws WindowClosed when the user closes the window.
+    // Throws WindowClosed when the user closes the window, once the keys typed before are
+    // read; Stopped when the session ends.
     void serve_events(Keyboard& keyboard) override;
     bool shows_frames() const override { return true; }
     void show(const Frame& frame) override;
@@ -36,6 +37,7 @@ private:
     std::uint32_t audio_ = 0;
     bool audio_tried_ = false;
     bool idle_ = false;
+    bool closing_ = false;  // the window was closed; keys typed before are still read
     bool shown_ = false;
     bool pixels_mapped_ = false;  // the window's pixels since the last resize
     WindowSize size_{1028, 768};

@@ -47,6 +47,7 @@ namespace {
 int start_and_run() {
     try {
         platform::current_folder();  // a working folder the program cannot name ends it before anything is written
+        platform::remove_stale_temporaries("");  // what killed runs left; the plot's work files are written here
         FOCOVERINITIAL();
         auto& s = platform::screen();
         s.cls();
@@ -61,6 +62,7 @@ int start_and_run() {
             toolkit::write_data_folder(folder);
         }
         set_data_folder(folder);
+        platform::remove_stale_temporaries(platform::resolve_os_path(folder));
     } catch (const platform::Failure& failure) {
         platform::abandon_run();
         show_failure(failure.what());
@@ -73,11 +75,15 @@ int start_and_run() {
 }  // namespace
 
 int run_program() {
+    // No half-written or temporary file stays behind.
     try {
         return start_and_run();
     } catch (const platform::WindowClosed&) {
-        platform::abandon_run();  // no half-written or temporary file stays behind
+        platform::abandon_run();
         return 0;
+    } catch (const platform::Stopped& stopped) {
+        platform::abandon_run();
+        return stopped.signal_number() == 0 ? 0 : 128 + stopped.signal_number();
     }
 }
 

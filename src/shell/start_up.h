@@ -10,7 +10,9 @@ void FOCOVERINITIAL();
 // The whole program on the current screen, in the current folder. Gives the exit status:
 // 0 when the main menu ends (or the user declines to create a first data folder, or
 // closes the window: what the run held is dropped), 1 when a failure came before the
-// main menu (it has been shown).
+// main menu (it has been shown), 128 + the signal's number when a stop signal ended it
+// (what the run held is dropped too). Temporary files that earlier runs, killed half-way,
+// left in the working folder and the data folder are removed at the start.
 int run_program();
 
 // Every program-wide variable of every layer at its program-start value, and the

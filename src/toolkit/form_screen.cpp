@@ -21,11 +21,24 @@ std::vector<std::string> page_captions() {
     return captions;
 }
 
+namespace {
+
+// Runs `wait` with a close of the window taken as F2, which leaves a form or grid with
+// every edit stored; true when the window was closed meanwhile.
+bool closed_during(const std::function<void()>& wait) {
+    platform::CloseAsKey close(platform::Key::f2);
+    wait();
+    return close.closed();
+}
+
+}  // namespace
+
 bool run_page(const std::function<void(std::string& key)>& show, std::string& key) {
     for (;;) {
-        show(key);
-        if (key != "F2") return true;
+        const bool closed = closed_during([&] { show(key); });
+        if (key != "F2" && !closed) return true;
         if (ask_discard()) {
+            if (closed) throw platform::WindowClosed();
             key = "F2";
             return false;
         }
@@ -49,7 +62,7 @@ std::string run_input_screen(const std::function<void(std::string& key)>& show,
         if (!run_page(show, key)) return key;
         const std::vector<std::string> refusal = accept(key);
         if (refusal.empty()) return key;
-        refuse(refusal);
+        if (closed_during([&] { refuse(refusal); }) && ask_discard()) throw platform::WindowClosed();
     }
 }
 

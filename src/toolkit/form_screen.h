@@ -20,6 +20,8 @@ std::vector<std::string> page_captions();
 // Shows the form (`show` clears the screen, runs the form or grid and sets the key) until it
 // ends with a key other than "F2", or the discard question is answered Y. Gives false, with
 // the key "F2", after a confirmed discard; N brings the form back as it was left.
+// Closing the window on the form acts as F2; Y then ends the program (WindowClosed), and a
+// second close, also one during the question, ends it at once.
 bool run_page(const std::function<void(std::string& key)>& show, std::string& key);
 
 // A refusal: cleared screen, colour 7, two empty lines, the message lines (the last one
@@ -28,7 +30,7 @@ void refuse(const std::vector<std::string>& lines);
 
 // The loop of an input screen: run_page, then `accept` with the ending key gives the lines
 // of a refusal (the form comes back after it) or none, which ends the screen. Gives the
-// ending key, "F2" after a confirmed discard.
+// ending key, "F2" after a confirmed discard. A close during a refusal asks as on the form.
 std::string run_input_screen(const std::function<void(std::string& key)>& show,
                              const std::function<std::vector<std::string>(const std::string& key)>& accept);
 

@@ -139,11 +139,25 @@ TEST(SdlWindow, KeepsNoLogOfDrawing) {
     use_headless();
 }
 
-TEST_F(SdlBackendTest, ClosingTheWindowEndsThePolling) {
+// The user's close can be asked about (CloseAsKey), after the keys typed before it are
+// read; the end of the session ends at once.
+TEST_F(SdlBackendTest, ClosingTheWindowOrEndingTheSessionEndsThePolling) {
     SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    text_input("a");
+    SDL_PushEvent(&e);
+    text_input("b");
+    EXPECT_EQ(keys(), "a");
+    EXPECT_THROW(keys(), WindowClosed);
+    EXPECT_EQ(keys() + keys(), "b");  // the first poll after a close may end at SDL's end-of-poll mark
+
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the end-of-poll mark, as in SetUp
+    e = {};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
-    EXPECT_THROW(keys(), WindowClosed);
+    EXPECT_THROW(keys(), Stopped);
 }
 
 // The window stays hidden until it is given its first size, and shows each frame in its

@@ -244,4 +244,36 @@ TEST_F(AnalysisJourney, ADamagedBoreholeLogStillGivesTheDrawings) {
     expect_no_temporary_files();
 }
 
+// Closing the window on an input screen (a form or a grid) asks first, as F2 does: N goes
+// back to the screen with its edits, which the data file then holds; Y, or a second close,
+// ends the program leaving the data file as it was. Elsewhere a close ends it at once.
+TEST_F(AnalysisJourney, ClosingTheWindowOnAnInputScreenAsksFirst) {
+    prepare("CONS:", 1);
+    const struct {
+        const char* before;  // keys from the main menu, then the window is closed
+        const char* after;   // then the window is closed again when the keys run out
+        const char* saved;   // a line the data file then holds
+    } cases[] = {
+        {"1{DOWN}{ENTER}{DOWN}z", "n{ESC}{ESC}{ESC}{ESC}ab5", "\"No.1z\""},      // the header form
+        {"1{DOWN}{ENTER}{ESC}{ESC}9", "n{ESC}{ESC}ab5", "   59.00   16.04"},  // the readings' grid
+        {"1{DOWN}{ENTER}{DOWN}z", "y", nullptr},
+        {"1{DOWN}{ENTER}{DOWN}z", "", nullptr},
+        {"", "", nullptr},  // the main menu ends at once
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + "|" + c.after);
+        auto& backend = testing_support::fresh_screen_closed_between(c.before, c.after);
+        EXPECT_EQ(shell::run_program(), 0);
+        EXPECT_EQ(backend.keys_left(), 0u);
+        const std::string saved = read_bytes("samples/SAKURA-1.TVZ");
+        if (c.saved) {
+            EXPECT_NE(saved.find(c.saved), std::string::npos) << saved.substr(0, 300);
+        } else {
+            EXPECT_EQ(saved, data_file);
+        }
+        expect_no_temporary_files();
+        write_bytes("samples/SAKURA-1.TVZ", data_file);
+    }
+}
+
 }  // namespace

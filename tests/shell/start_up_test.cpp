@@ -2,6 +2,9 @@
 #include "logging/analysis_driver.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -332,6 +335,36 @@ TEST_F(MainMenu, ClosingTheWindowDuringAPlotLeavesNoTemporaryFile) {
         EXPECT_FALSE(platform::is_open(8));
         EXPECT_FALSE(platform::is_open(9));
     }
+}
+
+// Temporary files that killed runs left behind, in the working folder (the plot's work
+// files) and in the data folder, are gone once the program has started; one that a
+// running process is writing stays.
+TEST_F(StartUp, TemporariesOfKilledRunsAreRemovedAtTheStart) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const pid_t running = ::fork();
+    if (running == 0) {
+        ::alarm(60);  // never outlives a test that failed on the way
+        ::pause();
+        ::_exit(0);
+    }
+    fs::create_directory("DATA1");
+    write_bytes("COVER.FNT", "1\r\n");
+    write_bytes("DRIVE.OP", folder_path("DATA1") + "\r\n");
+    const std::string left[] = {"tempDXF.$$$.tmp-" + std::to_string(dead) + "-2",
+                                "DATA1/SITE.TVZ.tmp-" + std::to_string(dead) + "-1"};
+    const std::string kept[] = {"GRAPH.$$$.tmp-" + std::to_string(running) + "-1",
+                                "DATA1/SITE.TVZ.tmp-" + std::to_string(running) + "-3"};
+    for (const auto& name : left) write_bytes(name, "cut short");
+    for (const auto& name : kept) write_bytes(name, "being written");
+    keys("5");
+    EXPECT_EQ(run_program(), 0);
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+    for (const auto& name : left) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(name)) << name;
 }
 
 // A screen area that cannot be saved is not taken in use either: the screen and

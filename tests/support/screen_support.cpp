@@ -12,6 +12,14 @@ platform::HeadlessBackend& fresh_screen(const std::string& keys, int font_cover_
     return backend;
 }
 
+platform::HeadlessBackend& fresh_screen_closed_between(const std::string& before, const std::string& after) {
+    auto& backend = fresh_screen(before);
+    backend.close_window();
+    backend.script(after);
+    backend.close_when_script_ends();
+    return backend;
+}
+
 std::string cells(int column, int row, int length) {
     return platform::screen().text().row_text(row).substr(static_cast<std::size_t>(column),
                                                          static_cast<std::size_t>(length));

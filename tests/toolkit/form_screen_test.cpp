@@ -99,6 +99,46 @@ TEST(FormScreen, RefusedInputShowsTheFormAgainWithEverythingKept) {
     EXPECT_EQ(accepted, 0);
 }
 
+// Closing the window on the form or its refusal acts as F2: the question, N brings the form
+// back with everything kept, Y ends the program, and so does a second close at once.
+TEST(FormScreen, ClosingTheWindowAsksBeforeEditsAreDropped) {
+    const struct {
+        const char* before;  // keys, then the window is closed
+        const char* after;   // keys after the close; the window is closed again when they run out
+        bool refused_once;   // the first ending key is refused
+        const char* key;     // the ending key; "" when the program ends
+        const char* value;
+        int showings;
+    } cases[] = {
+        {"ab", "nc{ESC}", false, "ESC", "abc", 2},
+        {"ab", "xN{F1}", false, "F1", "ab", 2},  // other keys than Y and N are ignored
+        {"ab", "y", false, "", "ab", 1},
+        {"ab", "Y", false, "", "ab", 1},
+        {"ab", "", false, "", "ab", 1},  // the second close comes during the question
+        {"a{ESC}", "nb{ESC}", true, "ESC", "ab", 2},
+        {"a{ESC}", "y", true, "", "a", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + "|" + c.after);
+        auto& backend = fresh_screen_closed_between(c.before, c.after);
+        Page page;
+        int accepts = 0;
+        std::string key;
+        try {
+            key = run_input_screen(std::ref(page), [&](const std::string&) {
+                return c.refused_once && ++accepts == 1 ? std::vector<std::string>{"no <hit anykey!!>"}
+                                                        : std::vector<std::string>{};
+            });
+        } catch (const platform::WindowClosed&) {
+            EXPECT_EQ(row(1).substr(0, 33), "破棄してもよいですか？＜Yes／No＞");
+        }
+        EXPECT_EQ(key, c.key);
+        EXPECT_EQ(page.form.values[1], c.value);
+        EXPECT_EQ(page.showings, c.showings);
+        EXPECT_EQ(backend.keys_left(), 0u);
+    }
+}
+
 TEST(FormScreen, NumberTextsReadBackAsTheSameSingle) {
     const struct { float v; std::size_t longest; const char* text; } cases[] = {
         {2.5f, 8, " 2.5"},

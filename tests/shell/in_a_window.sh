@@ -1,0 +1,148 @@
+#!/bin/sh
+# The program in a window of a virtual display of the test's own, driven as a user would: keys
+# and closes sent to its window, a stop signal, the display stopped. Closing the window on
+# an input screen asks first (N goes back with the edits, which are then saved; Y or a
+# second close ends it); elsewhere a close ends it at once. A stop signal or the loss of
+# the display ends it at once through the cleanup path: no temporary file stays.
+# Arguments: the program, window_user (tests/support/window_user.cpp), the samples folder.
+set -u
+program=$1
+user=$2
+samples=$3
+top=$(mktemp -d)
+xvfb=
+pid=
+
+run=$top
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" && wait "$xvfb"; rm -rf "$top"' EXIT
+fail() {
+    echo "FAIL: ${case_:-}: $1"
+    [ -f "$run/err.txt" ] && cat "$run/err.txt"
+    exit 1
+}
+
+# Waits up to 60 s for a file with something in it.
+await() {
+    i=0
+    while [ ! -s "$1" ]; do
+        i=$((i + 1))
+        [ $i -le 600 ] || fail "$2"
+        sleep 0.1
+    done
+}
+
+# The server picks a free display itself; it ends within minutes whatever happens here.
+timeout 180 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$top/display" >/dev/null 2>&1 &
+xvfb=$!
+await "$top/display" "the virtual display did not start"
+display=:$(cat "$top/display")
+
+# The program started in a fresh folder with the sample data; the data folder's options
+# name the output method.
+start() {
+    case_=$1
+    run=$top/$1
+    mkdir -p "$run/samples"
+    cp "$samples"/SAKURA-1.TVZ "$samples"/SAKURA-1F.TVN "$samples"/SAKURA-1.BOR "$run/samples/"
+    printf '1\r\n' >"$run/COVER.FNT"
+    printf '%s\r\n' "$run/samples/" >"$run/DRIVE.OP"
+    printf '"%s"\r\n"x"\r\n"y"\r\n.25\r\n' "$2" >"$run/samples/TAVRO.OP"
+    # A background job ignores SIGINT unless told otherwise.
+    (cd "$run" && DISPLAY=$display CUPS_SERVER=/nonexistent/cups.sock \
+        exec env --default-signal=INT "$program" >out.txt 2>err.txt) &
+    pid=$!
+}
+
+act() { DISPLAY=$display "$user" "$pid" "$@" || fail "could not reach the window"; }
+
+# Not yet ended: a process that has, waits as a zombie until the shell takes its status.
+running() {
+    state=$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Waits for the program to end, up to 5 s or the seconds given (a run that has work to do
+# yet); gives its exit status in `status`.
+ended() {
+    i=0
+    while running; do
+        i=$((i + 1))
+        [ $i -le $((${1:-5} * 10)) ] || fail "still running ${1:-5} s later"
+        sleep 0.1
+    done
+    wait "$pid"
+    status=$?
+    pid=
+}
+
+expect_status() { [ "$status" -eq "$1" ] || fail "exit status $status, not $1"; }
+
+no_temporaries() {
+    left=$(find "$run" \( -name 'GRAPH.$$$' -o -name 'tempDXF.$$$' -o -name '*.tmp-*' \) -print)
+    [ -z "$left" ] || fail "temporaries left: $left"
+}
+
+data_file_holds() { grep -q "$1" "$run/samples/SAKURA-1.TVZ" || fail "the data file does not hold $1"; }
+data_file_unchanged() { cmp -s "$samples/SAKURA-1.TVZ" "$run/samples/SAKURA-1.TVZ" || fail "the data file changed"; }
+
+# The header screen of the sample, with the borehole name "No.1" edited to "No.1z".
+edited="1 Down Return Down z"
+
+start menu 'CONS:'
+act close
+ended
+expect_status 0
+
+start no-keeps-edits 'CONS:'
+act $edited close n Escape Escape Escape Escape a b 5
+ended 60
+expect_status 0
+data_file_holds '"No.1z"'
+no_temporaries
+
+start yes-discards 'CONS:'
+act $edited close y
+ended 30
+expect_status 0
+data_file_unchanged
+
+start second-close 'CONS:'
+act $edited close close
+ended 30
+expect_status 0
+data_file_unchanged
+
+# The first close asks; a stop signal then ends the program without asking.
+start term-at-the-question 'CONS:'
+act $edited close
+sleep 0.5
+running || fail "ended at the first close"
+kill -TERM "$pid"
+ended
+expect_status 143
+data_file_unchanged
+no_temporaries
+
+# The drawing's printer dialog waits with the drawing's spool file on disk.
+at_the_drawing_dialog() {
+    start "$1" PRINTER
+    act 1 Down Return Escape Escape Escape Escape
+    await "$run/GRAPH.\$\$\$" "the drawing was not made"
+}
+
+at_the_drawing_dialog int-at-a-dialog
+kill -INT "$pid"
+ended
+expect_status 130
+no_temporaries
+
+at_the_drawing_dialog display-lost
+kill "$xvfb"
+wait "$xvfb"
+xvfb=
+ended
+expect_status 1
+grep -q "画面との接続が切れました" "$run/err.txt" || fail "standard error does not say the display was lost"
+no_temporaries
+
+echo "closes ask on input screens; stop signals and a lost display end the program at once, leaving no temporaries"
