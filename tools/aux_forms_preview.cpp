@@ -206,7 +206,7 @@ void run(const std::string& form) {
     }
     if (form == "slm5") {
         FORM_ITEMS f = anchor_items();
-        auxiliary::INP_SLM5(slope_figure(), f, "アンカー工の設計条件", 0.86f, 2.3f, 46.5f, key);
+        auxiliary::INP_SLM5(slope_figure(), f, "アンカー工の設計条件", 0.6f, 2.3f, 80.0f, key);
     } else if (form.rfind("slm8-", 0) == 0) {
         FORM_ITEMS f = anchor_items();
         auxiliary::INP_SLM8(form == "slm8-1" ? 1 : 0, form.back() - '0', f, "アンカー工の設計条件", 1, 0, 0, key);
