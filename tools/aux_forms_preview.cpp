@@ -1,8 +1,11 @@
-// Shows one of the auxiliary forms in the window with sample items, figures and graphs.
-// `aux_forms_preview FORM [FILE.png] [large]`, FORM one of slm5, slm6, slm7, slm8-1 ..
-// slm8-4, colum003, colum004, colum007, prnsort, fselect: with FILE.png the image is saved once the form waits for its first key, and the
-// form is left; without it the form runs until Esc, F1 or F2 (F3 beside a graph).
+// Shows the auxiliary forms in the window with sample items, figures and graphs.
+// `aux_forms_preview [FORM [FILE.png] [large]]`, FORM one of the names in `forms` below;
+// without FORM every form in turn. With FILE.png the image is saved once the form waits for
+// its first key, and the form is left; without it the form runs until Esc, F1 or F2 (F3
+// beside a graph).
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -29,6 +32,9 @@
 namespace {
 
 using toolkit::FORM_ITEMS;
+
+const char* const forms[] = {"slm5",     "slm6",     "slm7",     "slm8-1",  "slm8-2", "slm8-3",
+                             "slm8-4",   "colum003", "colum004", "colum007", "prnsort", "fselect"};
 
 // The SDL window that, when a PNG is asked for, saves the image at the form's first key
 // wait and then presses Esc.
@@ -224,12 +230,16 @@ void run(const std::string& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: aux_forms_preview FORM [FILE.png] [large]\n");
+    const std::string form = argc > 1 ? argv[1] : "";
+    if (argc > 4 || (!form.empty() && std::find(std::begin(forms), std::end(forms), form) == std::end(forms))) {
+        std::fprintf(stderr, "usage: aux_forms_preview [FORM [FILE.png] [large]]\n"
+                             "FORM, or every one in turn when none is named:");
+        for (const char* f : forms) std::fprintf(stderr, " %s", f);
+        std::fprintf(stderr, "\n");
         return 2;
     }
     const std::string png = argc > 2 ? argv[2] : "";
-    return preview_main([&] {
+    return preview_main(argc, argv, [&] {
         // The figures and graphs are laid out above the explanation panel on the upper base line.
         common::SCREEN_BASE = 0;
         common::FONT_COVER_AREA = argc > 3 && std::string(argv[3]) == "large" ? 2 : 1;
@@ -239,7 +249,10 @@ int main(int argc, char** argv) {
         s.set_cell_size(common::FONT_COVER_AREA);
         s.set_window_title("TAVRO auxiliary forms");
         s.grow_window();
-        run(argv[1]);
+        if (form.empty())
+            for (const char* f : forms) run(f);
+        else
+            run(form);
         std::filesystem::remove_all(folder());
     });
 }

@@ -2,16 +2,34 @@
 #pragma once
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/screen.h"
+#include "platform/sdl_backend.h"
+
+// The command line as a shell takes it back: each argument quoted unless plainly safe.
+inline std::string command_line(int argc, char** argv) {
+    std::string line;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool plain = !a.empty() && a.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                             "0123456789_-./=:,+@%") == std::string::npos;
+        std::string quoted = "'";
+        for (char c : a) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        line += (i ? " " : "") + (plain ? a : quoted + "'");
+    }
+    return line;
+}
 
 // Runs the program's body: 0 when it ran or its window was closed, 1 with the failure's
-// message on standard error.
+// message on standard error. Without a display the message suggests this very command
+// under a virtual one.
 template <class Body>
-int preview_main(Body body) {
+int preview_main(int argc, char** argv, Body body) {
+    platform::set_start_command(platform::utf8_to_cp932_lossy(command_line(argc, argv), "?"));
     try {
         body();
         return 0;
@@ -19,6 +37,9 @@ int preview_main(Body body) {
         return 0;
     } catch (const platform::Failure& f) {
         std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(f.what()).c_str());
+        return 1;
+    } catch (const std::exception& e) {  // the tools' own folders and files
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/file_system.h"
 #include "platform/os_calls.h"
 #include "platform/printer.h"
+#include "platform/sdl_backend.h"
 #include "platform/text_file.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ void restore_start_values() {
     for (int n = 1; n <= 16; ++n) dir_close(n);
     set_printer_dialog({});
     set_pdf_folder("");
+    set_start_command(default_start_command);
 }
 
 }  // namespace platform
