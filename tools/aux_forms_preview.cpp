@@ -5,14 +5,16 @@
 // beside a graph).
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
+#include <utime.h>
 
 #include "auxiliary/batch_ordering.h"
 #include "auxiliary/batch_selection.h"
@@ -23,6 +25,7 @@
 #include "auxiliary/figures.h"
 #include "common/globals.h"
 #include "platform/failure.h"
+#include "platform/file_system.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
@@ -38,25 +41,18 @@ const char* const forms[] = {"slm5",     "slm6",     "slm7",     "slm8-1",  "slm
 
 // The SDL window that, when a PNG is asked for, saves the image at the form's first key
 // wait and then presses Esc.
-class ShotWindow : public platform::Backend {
+class ShotWindow : public PassingWindow<platform::SdlBackend> {
 public:
     explicit ShotWindow(std::string png) : png_(std::move(png)) {}
     void serve_events(platform::Keyboard& keyboard) override {
-        sdl_.serve_events(keyboard);
+        inner_.serve_events(keyboard);
         if (png_.empty() || taken_) return;
         taken_ = true;
         platform::screen().save_png(png_);
         keyboard.press(platform::Key::escape);
     }
-    bool shows_frames() const override { return sdl_.shows_frames(); }
-    void show(const platform::Frame& frame) override { sdl_.show(frame); }
-    void beep() override { sdl_.beep(); }
-    void set_title(const std::string& cp932) override { sdl_.set_title(cp932); }
-    void resize(platform::WindowSize size) override { sdl_.resize(size); }
-    platform::WindowSize size() const override { return sdl_.size(); }
 
 private:
-    platform::SdlBackend sdl_;
     std::string png_;
     bool taken_ = false;
 };
@@ -149,15 +145,26 @@ toolkit::GridCells<std::string> point_cells(int rows) {
     return cells;
 }
 
-// Data files of a batch output: each with its title in the second field.
+// Data files of a batch output: each with its title in the second field, dated a minute
+// apart on one day, so that the listing shows the same times on every run.
 std::string data_folder() {
     const std::string d = folder() + "DATA/";
     std::filesystem::create_directories(d);
     const char* titles[] = {"No.1 観測井/2026", "No.2 観測井", "No.3 揚水井/追加", "B-4 試錐孔", "B-5 試錐孔"};
     for (int i = 0; i < 5; ++i) {
-        platform::open_file(1, d + "W-0" + std::to_string(i + 1) + ".TVZ", platform::FileMode::output);
+        const std::string file = d + "W-0" + std::to_string(i + 1) + ".TVZ";
+        platform::open_file(1, file, platform::FileMode::output);
         platform::print_line(1, std::string("\"W-0") + std::to_string(i + 1) + "\",\"" + titles[i] + "\"");
         platform::close_file(1);
+        std::tm day{};
+        day.tm_year = 2026 - 1900;
+        day.tm_mon = 6;
+        day.tm_mday = 1;
+        day.tm_hour = 9;
+        day.tm_min = i;
+        day.tm_isdst = -1;
+        const utimbuf times{std::mktime(&day), std::mktime(&day)};
+        ::utime(platform::os_path(file).c_str(), &times);
     }
     return d;
 }

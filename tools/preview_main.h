@@ -44,6 +44,23 @@ int preview_main(int argc, char** argv, Body body) {
     }
 }
 
+// A window that passes everything on to the one it holds; a preview overrides what it adds.
+template <class Inner>
+class PassingWindow : public platform::Backend {
+public:
+    void serve_events(platform::Keyboard& keyboard) override { inner_.serve_events(keyboard); }
+    bool shows_frames() const override { return inner_.shows_frames(); }
+    void show(const platform::Frame& frame) override { inner_.show(frame); }
+    void beep() override { inner_.beep(); }
+    void set_title(const std::string& cp932) override { inner_.set_title(cp932); }
+    void resize(platform::WindowSize size) override { inner_.resize(size); }
+    platform::WindowSize size() const override { return inner_.size(); }
+    void set_pointer(int kind) override { inner_.set_pointer(kind); }
+
+protected:
+    Inner inner_;
+};
+
 // Saves the window's image to `png`; without a file name shows it until Esc.
 inline void save_or_show(platform::Screen& s, const std::string& png) {
     s.refresh();
