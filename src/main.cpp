@@ -50,6 +50,9 @@ int main() {
     platform::catch_stop_signals();
     try {
         shell::compose_program();
+        // tools/run.sh names itself with its arguments, for the message a missing display gives.
+        if (const char* command = std::getenv("TAVRO_START_COMMAND"); command && *command)
+            platform::set_start_command(platform::utf8_to_cp932_lossy(command, "?"));
         platform::Screen& s = platform::screen();
         if (const char* launch = std::getenv("TAVRO_STARTUP_TIMING"))
             s.replace_backend(std::make_unique<StartupTiming>(std::make_unique<platform::SdlBackend>(),

@@ -1,15 +1,20 @@
-// Shows one of the auxiliary forms in the window with sample items, figures and graphs.
-// `aux_forms_preview FORM [FILE.png] [large]`, FORM one of slm5, slm6, slm7, slm8-1 ..
-// slm8-4, colum003, colum004, colum007, prnsort, fselect: with FILE.png the image is saved once the form waits for its first key, and the
-// form is left; without it the form runs until Esc, F1 or F2 (F3 beside a graph).
+// Shows the auxiliary forms in the window with sample items, figures and graphs.
+// `aux_forms_preview [FORM [FILE.png] [large]]`, FORM one of the names in `forms` below;
+// without FORM every form in turn. With FILE.png the image is saved once the form waits for
+// its first key, and the form is left; without it the form runs until Esc, F1 or F2 (F3
+// beside a graph).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
+#include <utime.h>
 
 #include "auxiliary/batch_ordering.h"
 #include "auxiliary/batch_selection.h"
@@ -20,6 +25,7 @@
 #include "auxiliary/figures.h"
 #include "common/globals.h"
 #include "platform/failure.h"
+#include "platform/file_system.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
@@ -30,27 +36,23 @@ namespace {
 
 using toolkit::FORM_ITEMS;
 
+const char* const forms[] = {"slm5",     "slm6",     "slm7",     "slm8-1",  "slm8-2", "slm8-3",
+                             "slm8-4",   "colum003", "colum004", "colum007", "prnsort", "fselect"};
+
 // The SDL window that, when a PNG is asked for, saves the image at the form's first key
 // wait and then presses Esc.
-class ShotWindow : public platform::Backend {
+class ShotWindow : public PassingWindow<platform::SdlBackend> {
 public:
     explicit ShotWindow(std::string png) : png_(std::move(png)) {}
     void serve_events(platform::Keyboard& keyboard) override {
-        sdl_.serve_events(keyboard);
+        inner_.serve_events(keyboard);
         if (png_.empty() || taken_) return;
         taken_ = true;
         platform::screen().save_png(png_);
         keyboard.press(platform::Key::escape);
     }
-    bool shows_frames() const override { return sdl_.shows_frames(); }
-    void show(const platform::Frame& frame) override { sdl_.show(frame); }
-    void beep() override { sdl_.beep(); }
-    void set_title(const std::string& cp932) override { sdl_.set_title(cp932); }
-    void resize(platform::WindowSize size) override { sdl_.resize(size); }
-    platform::WindowSize size() const override { return sdl_.size(); }
 
 private:
-    platform::SdlBackend sdl_;
     std::string png_;
     bool taken_ = false;
 };
@@ -143,15 +145,26 @@ toolkit::GridCells<std::string> point_cells(int rows) {
     return cells;
 }
 
-// Data files of a batch output: each with its title in the second field.
+// Data files of a batch output: each with its title in the second field, dated a minute
+// apart on one day, so that the listing shows the same times on every run.
 std::string data_folder() {
     const std::string d = folder() + "DATA/";
     std::filesystem::create_directories(d);
     const char* titles[] = {"No.1 観測井/2026", "No.2 観測井", "No.3 揚水井/追加", "B-4 試錐孔", "B-5 試錐孔"};
     for (int i = 0; i < 5; ++i) {
-        platform::open_file(1, d + "W-0" + std::to_string(i + 1) + ".TVZ", platform::FileMode::output);
+        const std::string file = d + "W-0" + std::to_string(i + 1) + ".TVZ";
+        platform::open_file(1, file, platform::FileMode::output);
         platform::print_line(1, std::string("\"W-0") + std::to_string(i + 1) + "\",\"" + titles[i] + "\"");
         platform::close_file(1);
+        std::tm day{};
+        day.tm_year = 2026 - 1900;
+        day.tm_mon = 6;
+        day.tm_mday = 1;
+        day.tm_hour = 9;
+        day.tm_min = i;
+        day.tm_isdst = -1;
+        const utimbuf times{std::mktime(&day), std::mktime(&day)};
+        ::utime(platform::os_path(file).c_str(), &times);
     }
     return d;
 }
@@ -206,7 +219,7 @@ void run(const std::string& form) {
     }
     if (form == "slm5") {
         FORM_ITEMS f = anchor_items();
-        auxiliary::INP_SLM5(slope_figure(), f, "アンカー工の設計条件", 0.86f, 2.3f, 46.5f, key);
+        auxiliary::INP_SLM5(slope_figure(), f, "アンカー工の設計条件", 0.6f, 2.3f, 80.0f, key);
     } else if (form.rfind("slm8-", 0) == 0) {
         FORM_ITEMS f = anchor_items();
         auxiliary::INP_SLM8(form == "slm8-1" ? 1 : 0, form.back() - '0', f, "アンカー工の設計条件", 1, 0, 0, key);
@@ -224,12 +237,16 @@ void run(const std::string& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: aux_forms_preview FORM [FILE.png] [large]\n");
+    const std::string form = argc > 1 ? argv[1] : "";
+    if (argc > 4 || (!form.empty() && std::find(std::begin(forms), std::end(forms), form) == std::end(forms))) {
+        std::fprintf(stderr, "usage: aux_forms_preview [FORM [FILE.png] [large]]\n"
+                             "FORM, or every one in turn when none is named:");
+        for (const char* f : forms) std::fprintf(stderr, " %s", f);
+        std::fprintf(stderr, "\n");
         return 2;
     }
     const std::string png = argc > 2 ? argv[2] : "";
-    return preview_main([&] {
+    return preview_main(argc, argv, [&] {
         // The figures and graphs are laid out above the explanation panel on the upper base line.
         common::SCREEN_BASE = 0;
         common::FONT_COVER_AREA = argc > 3 && std::string(argv[3]) == "large" ? 2 : 1;
@@ -239,7 +256,10 @@ int main(int argc, char** argv) {
         s.set_cell_size(common::FONT_COVER_AREA);
         s.set_window_title("TAVRO auxiliary forms");
         s.grow_window();
-        run(argv[1]);
+        if (form.empty())
+            for (const char* f : forms) run(f);
+        else
+            run(form);
         std::filesystem::remove_all(folder());
     });
 }

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: drawing_preview 1..6 [FILE.png]\n");
         return 2;
     }
-    return preview_main([&] {
+    return preview_main(argc, argv, [&] {
         platform::Screen& s = platform::open_window();
         s.set_window_title("TAVRO analysis drawing");
         s.grow_window();

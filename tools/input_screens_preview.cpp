@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     const std::string dir = std::string(argv[1]) + "/";
     auto ds = sample();
     std::string key;
-    return preview_main([&] {
+    return preview_main(argc, argv, [&] {
         snapshot(dir + "logging-header.png", "{ENTER}{ENTER}",
                  [&] { logging::TAVRIN_INPUT1("/home/user/tavro/SITE-A/", ds, key); });
         snapshot(dir + "logging-times.png", "{ENTER}", [&] { logging::TAVRIN_INPUT2("", ds, key); });

@@ -60,7 +60,7 @@ void chart() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return preview_main([&] {
+    return preview_main(argc, argv, [&] {
         platform::Screen& s = platform::open_window();
         s.set_window_title("TAVRO plot preview");
         s.grow_window();

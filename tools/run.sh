@@ -19,5 +19,12 @@ cmake --build "$root/build" --target tavro >/dev/null
 mkdir -p "$work"
 [ -e "$work/samples" ] || cp -r "$root/samples" "$work/samples"
 cmp -s "$root/data/PatentTV.DOC" "$work/PatentTV.DOC" || cp "$root/data/PatentTV.DOC" "$work/PatentTV.DOC"
+# Where no display is, the program's message suggests this command under a virtual one.
+if [ $# -gt 0 ] || [ -n "${TAVRO_HOME:-}" ]; then
+  TAVRO_START_COMMAND=$(printf '%q %q' "$0" "$work")
+else
+  TAVRO_START_COMMAND=$(printf '%q' "$0")
+fi
+export TAVRO_START_COMMAND
 cd "$work"
 exec "$root/build/src/tavro"

@@ -22,9 +22,10 @@ namespace {
 
 [[noreturn]] void sdl_fail(const std::string& what) { fail(what + "（" + std::string(SDL_GetError()) + "）"); }
 
-const char* const how_to_start =
-    "画面（X か Wayland）のある所で起動するか、仮想画面で起動してください："
-    "xvfb-run -a ./tools/run.sh";
+std::string& start_command() {
+    static std::string command(default_start_command);
+    return command;
+}
 
 bool has(const char* variable) {
     const char* v = std::getenv(variable);
@@ -32,7 +33,8 @@ bool has(const char* variable) {
 }
 
 [[noreturn]] void cannot_open_window(const std::string& why) {
-    fail("ウィンドウを開けません（" + why + "）。" + how_to_start);
+    fail("ウィンドウを開けません（" + why + "）。画面（X か Wayland）のある所で起動するか、仮想画面で起動してください：" +
+         "xvfb-run -a " + start_command());
 }
 
 // A window no one can see would wait for keys no one can type. A driver chosen on
@@ -117,6 +119,8 @@ void end_when_display_lost() {
 }
 
 }  // namespace
+
+void set_start_command(std::string_view cp932) { start_command() = std::string(cp932); }
 
 SdlBackend::SdlBackend() {
     // The input method shows its own composition window; only finished text reaches us.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/backend.h"
 
@@ -9,6 +10,11 @@ struct SDL_Window;
 struct SDL_Cursor;
 
 namespace platform {
+
+// The command the "no display" message suggests starting under a virtual display: the
+// command the user gave, arguments included.
+inline constexpr std::string_view default_start_command = "./tools/run.sh";
+void set_start_command(std::string_view cp932);
 
 class SdlBackend : public Backend {
 public:

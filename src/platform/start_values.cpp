@@ -4,6 +4,7 @@
 #include "platform/file_system.h"
 #include "platform/os_calls.h"
 #include "platform/printer.h"
+#include "platform/sdl_backend.h"
 #include "platform/stop_signals.h"
 #include "platform/text_file.h"
 
@@ -17,6 +18,7 @@ void restore_start_values() {
     set_printer_dialog({});
     set_pdf_folder("");
     forget_stop_signal();
+    set_start_command(default_start_command);
 }
 
 }  // namespace platform

@@ -129,8 +129,8 @@ TEST_F(LoggingFilePicker, AFolderWithoutLoggingFilesShowsTheNoFileScreen) {
     EXPECT_EQ(colour_at(32, 8), 2);
 }
 
-// The picker as docs/logging-picker.png shows it, saved to $TAVRO_LOGGING_PICKER_SHEET
-// when that names a file.
+// The picker over import and data files; saved to
+// $TAVRO_LOGGING_PICKER_SHEET when that names a file.
 TEST_F(LoggingFilePicker, SampleSheet) {
     const std::string folder = "現場A/";
     fs::create_directory(platform::os_path(folder));

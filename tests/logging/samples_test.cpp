@@ -76,7 +76,7 @@ TEST_F(SamplesTest, NativeFileHasTheDataFileLayout) {
         "\"No.1\",\" 5\",\" 40\",\" 14.75\",\" 5\",\" .25\"",
         "\" 4\",\" 20\",\"山田　太郎/ 2.35/ 4/ 1/ 0/ 20/ 2\"",
         "\"桜台地質コンサルタント株式会社\"",
-        "\"東京都練馬区桜台9-8-7 TEL 03-5555-0123\"",
+        "\"練馬区桜台 TEL 03-5555-0123\"",
         "\" 1\"",
         "\" 1\"",
         "\"2024/ 7/18\"",
@@ -91,6 +91,7 @@ TEST_F(SamplesTest, NativeFileHasTheDataFileLayout) {
         ASSERT_EQ(line.size(), 8u * (TIME_COUNT + 3));
         const std::vector<float> v = picture_fields(line, 8, " ####.##");
         EXPECT_FLOAT_EQ(v[0], 5 + 0.25f * float(r));
+        EXPECT_LT(v[1], 10);  // the resistivity drawings' axis ends at 10,000 Ω-cm
         for (int k = 3; k < TIME_COUNT + 3; ++k) {
             EXPECT_GE(v[k], v[k - 1]);
             EXPECT_LT(v[k], v[1]);
@@ -162,8 +163,8 @@ TEST_F(SamplesTest, NativeFileLoadsAndSavesBackUnchanged) {
     EXPECT_EQ(ds.DEPTHS[40], 5);
     EXPECT_EQ(ds.DEPTHS[1], 14.75f);
     EXPECT_EQ(ds.DEPTHS[24], 9);
-    EXPECT_FLOAT_EQ(ds.BG_VALUES[24], 19.05f);
-    const float at_9m[] = {2.33f, 3.20f, 4.32f, 7.26f, 10.74f, 17.58f};
+    EXPECT_FLOAT_EQ(ds.BG_VALUES[24], 7.62f);
+    const float at_9m[] = {1.86f, 2.43f, 3.08f, 4.48f, 5.71f, 7.35f};
     for (int k = 0; k <= TIME_COUNT; ++k) EXPECT_FLOAT_EQ(ds.READINGS[24][k], at_9m[k]) << k;
     EXPECT_EQ(ds.REPORT_DATES[2], "7/15");
     EXPECT_EQ(ds.REPORT_CASING_DEPTHS[2], 3);
@@ -216,7 +217,7 @@ TEST_F(SamplesTest, PermeableZonesFlowAndTightOnesHardly) {
         SCOPED_TRACE(method);
         ds.FLOW_METHOD = method;
         QCALC_1(folder_, ds);
-        EXPECT_NEAR(ds.MAX_FLOW, 23.4, 0.5);  // cc/min
+        EXPECT_NEAR(ds.MAX_FLOW, 23.3, 0.1);  // cc/min
         EXPECT_EQ(ds.FLOWS[24], ds.MAX_FLOW);  // at 9 m, in the sandy gravel
         for (float depth : {5.5f, 8.75f, 9.5f, 12.5f, 12.75f}) {
             const int i = 1 + int((14.75f - depth) / 0.25f);

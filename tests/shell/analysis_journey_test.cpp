@@ -255,7 +255,7 @@ TEST_F(AnalysisJourney, ClosingTheWindowOnAnInputScreenAsksFirst) {
         const char* saved;   // a line the data file then holds
     } cases[] = {
         {"1{DOWN}{ENTER}{DOWN}z", "n{ESC}{ESC}{ESC}{ESC}ab5", "\"No.1z\""},      // the header form
-        {"1{DOWN}{ENTER}{ESC}{ESC}9", "n{ESC}{ESC}ab5", "   59.00   16.04"},  // the readings' grid
+        {"1{DOWN}{ENTER}{ESC}{ESC}9", "n{ESC}{ESC}ab5", "   59.00    6.42"},  // the readings' grid
         {"1{DOWN}{ENTER}{DOWN}z", "y", nullptr},
         {"1{DOWN}{ENTER}{DOWN}z", "", nullptr},
         {"", "", nullptr},  // the main menu ends at once
