@@ -51,6 +51,9 @@ AnalysisSteps built_in_analysis_steps();
 // The steps the program's runs use: built_in_analysis_steps() unless replaced.
 AnalysisSteps& analysis_steps();
 
+// analysis_steps() back to the built-in steps, and the printing layer's start values.
+void restore_start_values();
+
 inline const std::string DRAWING_AUTHOR = "Talvoq";
 inline constexpr int ENLARGED_DRAWING_NUMBER = 6;
 

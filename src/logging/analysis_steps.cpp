@@ -10,6 +10,7 @@
 #include "logging/report_screen.h"
 #include "logging/resistivity_screen.h"
 #include "logging/times_screen.h"
+#include "printing/print_surface.h"
 #include "printing/spool_printing.h"
 
 namespace logging {
@@ -39,6 +40,11 @@ AnalysisSteps built_in_analysis_steps() {
 AnalysisSteps& analysis_steps() {
     static AnalysisSteps steps = built_in_analysis_steps();
     return steps;
+}
+
+void restore_start_values() {
+    printing::restore_start_values();
+    analysis_steps() = built_in_analysis_steps();
 }
 
 }  // namespace logging

@@ -7,8 +7,8 @@ namespace platform {
 
 // No open files or directory searches, nothing held for abandon_run(), the real OS
 // calls, no printer dialog, kept PDF files going to the current folder, no stop signal
-// noted. The screen is left alone: the program opens its window, tests make a fresh
-// headless one.
+// noted, the default start command. The screen is left alone: the program opens its
+// window, tests make a fresh headless one.
 void restore_start_values();
 
 }  // namespace platform

@@ -116,6 +116,7 @@ void abandon_plot() {
 
 void restore_start_values() {
     cadexport::restore_start_values();
+    flush_spool_file();  // its file is already dropped with the other open files
     end_plot_device();
     PAPER_W = PAPER_SCALE = DOT_PER_MM = MM_PER_DOT = 0;
     XDF_OFFX = XDF_OFFY = XDF_RATIO = 0;

@@ -48,7 +48,8 @@ void P_TODIS(float x, float y, float& pixel_x, float& pixel_y);
 // platform::abandon_run().
 void abandon_plot();
 
-// The paper state above and everything below plot at their program-start values.
+// The paper state above, the preview as the only device, the spool writer closed, and
+// everything below plot at their program-start values.
 void restore_start_values();
 
 }  // namespace plot

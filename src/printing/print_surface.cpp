@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 #include "platform/graphics_layer.h"
 #include "platform/screen.h"
+#include "plot/device.h"
 
 namespace printing {
 namespace {
@@ -55,6 +56,11 @@ std::unique_ptr<PrintJob> new_print_job() {
 }
 
 void set_print_job_factory(std::function<std::unique_ptr<PrintJob>()> f) { factory() = std::move(f); }
+
+void restore_start_values() {
+    plot::restore_start_values();
+    factory() = nullptr;
+}
 
 void WindowSurface::scale_mode(int mode) {
     if (mode != 2) platform::fail("scale mode not supported: " + std::to_string(mode));

@@ -47,6 +47,9 @@ public:
 std::unique_ptr<PrintJob> new_print_job();
 void set_print_job_factory(std::function<std::unique_ptr<PrintJob>()> factory);  // empty: the printer
 
+// The printer as the job factory again, and the plot layer's start values.
+void restore_start_values();
+
 // The application window as a surface: 300 mm of page across its 1028 pixels; colour 0,
 // which prints black, shows in white as the plot preview shows pen 7.
 class WindowSurface : public PrintSurface {

@@ -8,7 +8,6 @@
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/screen.h"
-#include "plot/device.h"
 #include "shell/logging_entry.h"
 #include "shell/main_menu.h"
 #include "shell/messages.h"
@@ -32,8 +31,7 @@ void FOCOVERINITIAL() {
 }
 
 void restore_start_values() {
-    plot::restore_start_values();
-    logging::analysis_steps() = logging::built_in_analysis_steps();
+    logging::restore_start_values();
     logging_entry() = built_in_logging_entry();
 }
 
