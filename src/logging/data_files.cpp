@@ -30,7 +30,7 @@ std::string listed_data_file(const std::string& folder, const std::string& base_
 
 void require_plain_base_name(const std::string& base_name) {
     if (!platform::is_plain_file_name(base_name))
-        platform::fail("ファイル名に使えない名前です: \"" + base_name + "\"");
+        platform::fail("ファイル名に使えない名前です: \"" + platform::message_field(base_name) + "\"");
 }
 
 std::string data_file_to_read(const std::string& folder, const std::string& base_name,
@@ -40,10 +40,10 @@ std::string data_file_to_read(const std::string& folder, const std::string& base
     return listed.empty() ? folder + base_name + "." + extension : listed;
 }
 
-void read_data_file(const std::string& path, const std::function<void(int)>& read) {
+void read_data_file(const std::string& path, std::size_t max_line, const std::function<void(int)>& read) {
     constexpr int number = 1;
     try {
-        platform::open_file(number, path, platform::FileMode::input);
+        platform::open_file(number, path, platform::FileMode::input, max_line);
         read(number);
         platform::close_file(number);
     } catch (const platform::Failure& failure) {
@@ -57,17 +57,26 @@ void refuse_line(int number, const std::string& reason) {
                    " 行目): " + reason);
 }
 
+namespace {
+
+void require_number(int number, const std::string& text, const std::string& label) {
+    if (!platform::starts_with_number(text))
+        refuse_line(number, label + "が数値ではありません: \"" + platform::message_field(text) + "\"");
+}
+
+}  // namespace
+
 float number_in_field(int number, const std::string& text, const std::string& label) {
-    if (!platform::starts_with_number(text)) refuse_line(number, label + "が数値ではありません: \"" + text + "\"");
+    require_number(number, text, label);
     return platform::val_single(text);
 }
 
 int count_in_range(int number, const std::string& text, const std::string& label, int lowest, int highest) {
-    if (!platform::starts_with_number(text)) refuse_line(number, label + "が数値ではありません: \"" + text + "\"");
+    require_number(number, text, label);
     const double v = std::nearbyint(platform::val(text));  // halves to even
     if (v < lowest || v > highest)
-        refuse_line(number, label + " " + platform::trim(text) + " は " + std::to_string(lowest) + "～" +
-                                std::to_string(highest) + " の範囲にありません");
+        refuse_line(number, label + " " + platform::message_field(platform::trim(text)) + " は " +
+                                std::to_string(lowest) + "～" + std::to_string(highest) + " の範囲にありません");
     return static_cast<int>(v);
 }
 

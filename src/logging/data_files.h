@@ -10,6 +10,14 @@ namespace logging {
 inline constexpr int INTEGER_MIN = -32768;  // an INTEGER field of a file
 inline constexpr int INTEGER_MAX = 32767;
 
+// Longest lines the data file readers take; a longer line is refused before it is read,
+// so a file no reader could take never fills the memory. A .TVN line holds at most its ten
+// header items: about 320 bytes of texts the header screen holds, 4096 leave room for
+// other tools. A .TVZ line holds at most two such items of an import (the survey name) or
+// one of a .TVZ, and "TAVRO.OP" a .TVZ's company line.
+inline constexpr std::size_t IMPORT_LINE_BYTES = 4096;
+inline constexpr std::size_t NATIVE_LINE_BYTES = 16384;
+
 // The header screen's file-name item holds this many bytes.
 inline constexpr std::size_t MAX_FILE_NAME_BYTES = 12;
 
@@ -26,9 +34,10 @@ void require_plain_base_name(const std::string& base_name);
 std::string data_file_to_read(const std::string& folder, const std::string& base_name,
                               const std::string& extension);
 
-// Opens `path` as file 1, lets `read` take what it wants and closes it. Any failure
-// closes the file and is thrown again saying that the file was refused.
-void read_data_file(const std::string& path, const std::function<void(int)>& read);
+// Opens `path` as file 1 with lines of at most max_line bytes, lets `read` take what it
+// wants and closes it. Any failure closes the file and is thrown again saying that the
+// file was refused.
+void read_data_file(const std::string& path, std::size_t max_line, const std::function<void(int)>& read);
 
 // Refuses the open input file: names it, the line last read and the reason.
 [[noreturn]] void refuse_line(int number, const std::string& reason);

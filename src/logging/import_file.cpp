@@ -65,7 +65,7 @@ void take_value(int n, LOGGING_DATA_SET& in, int row, int column, const std::str
 void K_FILEIN(const std::string& folder, LOGGING_DATA_SET& ds) {
     const std::string path = data_file_to_read(folder, ds.FILE_NAME, "TVN");
     LOGGING_DATA_SET in = ds;
-    read_data_file(path, [&in](int n) {
+    read_data_file(path, IMPORT_LINE_BYTES, [&in](int n) {
         const int rows = whole_count(n, "行数", INTEGER_MAX);
         const int columns = whole_count(n, "列数", MAX_DEPTH_INDEX);
 

@@ -33,7 +33,7 @@ void check_count(const std::string& path, int value, const std::string& label, i
 // A quote would end the item early and a line end would split its record.
 void check_text(const std::string& path, const std::string& text) {
     if (text.find_first_of("\"\r\n") != std::string::npos)
-        refuse_save(path, "\" や改行を含む文字は保存できません: " + text);
+        refuse_save(path, "\" や改行を含む文字は保存できません: " + platform::message_field(text));
 }
 
 // A value too wide for its picture would come out as "%..." and never read back.
@@ -42,6 +42,15 @@ std::string fitted(const std::string& path, const char* pattern, const std::vect
     std::string line = platform::picture(pattern, values);
     if (line.find('%') != std::string::npos) refuse_save(path, what + "の値が大きすぎます: " + line);
     return line;
+}
+
+// A line longer than the reader takes would make the file one that never opens again.
+void check_line_lengths(const std::string& path, const std::string& text) {
+    long line = 1;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2, ++line)
+        if (end - start > NATIVE_LINE_BYTES)
+            refuse_save(path, std::to_string(line) + " 行目が長すぎます（" + std::to_string(NATIVE_LINE_BYTES) +
+                                  " バイトまで）");
 }
 
 std::string header_lines(const LOGGING_DATA_SET& ds) {
@@ -75,6 +84,7 @@ std::string file_text(const std::string& path, const LOGGING_DATA_SET& ds) {
         check_text(path, *text);
 
     std::string out = header_lines(ds);
+    check_line_lengths(path, out);
     const int times = ds.TIME_COUNT;
     if (times != 0) {
         for (const char* label : {"深度", "ＢＧ", "0"}) out += std::string("\"") + label + "\"\r\n";
@@ -130,7 +140,7 @@ void K_FILEOUT(const std::string& folder, LOGGING_DATA_SET& ds) {
 void K_FILEIN2(const std::string& folder, LOGGING_DATA_SET& ds) {
     const std::string path = data_file_to_read(folder, ds.FILE_NAME, "TVZ");
     LOGGING_DATA_SET in = ds;
-    read_data_file(path, [&in](int n) {
+    read_data_file(path, NATIVE_LINE_BYTES, [&in](int n) {
         using platform::input_text;
         auto number = [n](const std::string& label) { return number_in_field(n, input_text(n), label); };
         auto whole = [n](const std::string& label, int lowest, int highest) {

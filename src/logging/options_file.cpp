@@ -1,5 +1,6 @@
 #include "logging/options_file.h"
 
+#include "logging/data_files.h"
 #include "platform/failure.h"
 #include "platform/text_file.h"
 #include "toolkit/file_lookup.h"
@@ -23,7 +24,7 @@ bool read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {
     int found = 0;
     toolkit::F_KFILE(folder, "", "TAVRO", "OP", found);
     if (found != 1) return false;
-    platform::open_file(file_number, folder + LOGGING_OPTIONS_FILE, platform::FileMode::input);
+    platform::open_file(file_number, folder + LOGGING_OPTIONS_FILE, platform::FileMode::input, NATIVE_LINE_BYTES);
     std::string method, name, info;
     float pitch = 0;
     try {

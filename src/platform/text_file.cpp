@@ -22,17 +22,23 @@ namespace {
 struct OpenFile {
     std::string path;       // as the caller gave it, for messages
     FileMode mode = FileMode::input;
-    // input
+    int fd = -1;
+    // input: read piece by piece; `data` holds the current line from its first byte on.
     std::string data;
     std::size_t pos = 0;
+    std::size_t line_begin = 0;                   // first byte of the current line in data
+    std::size_t line_end = std::string::npos;     // its CR or LF, or data's end; npos until known
+    bool line_counted = false;                    // line counts the current line
+    bool source_done = false;                     // nothing more comes: end, Ctrl-Z or a head's cap
+    std::size_t max_line = NO_LINE_LIMIT;
     long line = 0;          // lines started so far
     // output and append
-    int fd = -1;
     std::string pending;    // written to fd in large pieces
     std::string os_target;
     std::string os_temp;    // empty when writing in place (append)
 };
 
+constexpr std::size_t read_piece = 1 << 16;
 constexpr std::size_t write_piece = 1 << 16;
 
 [[noreturn]] void fail_os(const std::string& what, const std::string& path, int error) {
@@ -102,7 +108,76 @@ Table& table() {
 }
 
 // As the data file readers name a line: "FILE (12 行目)".
-std::string describe(const OpenFile& f) { return f.path + " (" + std::to_string(f.line) + " 行目)"; }
+std::string describe(const OpenFile& f, long line) { return f.path + " (" + std::to_string(line) + " 行目)"; }
+std::string describe(const OpenFile& f) { return describe(f, f.line); }
+
+void end_source(OpenFile& f) {
+    f.source_done = true;
+    if (f.fd >= 0) os().close(f.fd);
+    f.fd = -1;
+}
+
+// Reads the next piece of the file behind what data holds, first dropping what lies before
+// the current line (offsets into data move with it); false when no byte came.
+bool read_more(OpenFile& f) {
+    if (f.source_done) return false;
+    f.data.erase(0, f.line_begin);
+    f.pos -= f.line_begin;
+    f.line_begin = 0;
+    const std::size_t old_size = f.data.size();
+    f.data.resize(old_size + read_piece);
+    ssize_t n;
+    do {
+        n = os().read(f.fd, f.data.data() + old_size, read_piece);
+    } while (n < 0 && errno == EINTR);
+    const int error = errno;
+    f.data.resize(old_size + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    if (n < 0) {
+        end_source(f);
+        fail_os("ファイルが読めません", f.path, error);
+    }
+    // Ctrl-Z is the old end-of-file mark, not data; it is never part of a CP932 character.
+    const auto eof = f.data.find('\x1A', old_size);
+    if (eof != std::string::npos) f.data.resize(eof);
+    if (n == 0 || eof != std::string::npos) end_source(f);
+    return f.data.size() > old_size;
+}
+
+[[noreturn]] void refuse_long_line(const OpenFile& f) {
+    fail("行が長すぎます（" + std::to_string(f.max_line) + " バイトまで）：" +
+         describe(f, f.line + (f.line_counted ? 0 : 1)));
+}
+
+// Makes data hold the current line through its line end, and the byte after a CR (its LF,
+// if any), or through the end of the file; a line longer than max_line is refused before
+// more of it is read.
+void take_line(OpenFile& f) {
+    if (f.line_end != std::string::npos) return;
+    std::size_t scan = f.pos;
+    for (;;) {
+        const auto end = f.data.find_first_of("\r\n", scan);
+        const std::size_t stop = end == std::string::npos ? f.data.size() : end;
+        if (stop - f.line_begin > f.max_line) refuse_long_line(f);
+        if (end != std::string::npos && (f.data[end] == '\n' || end + 1 < f.data.size())) {
+            f.line_end = end;
+            return;
+        }
+        // Not yet known where the line ends, or whether LF follows its CR.
+        const std::size_t from_line = stop - f.line_begin;
+        const bool more = read_more(f);
+        scan = f.line_begin + from_line;
+        if (!more) {
+            f.line_end = scan;
+            return;
+        }
+    }
+}
+
+bool input_exhausted(OpenFile& f) {
+    while (f.pos >= f.data.size())
+        if (!read_more(f)) return true;
+    return false;
+}
 
 // A line ends at CR LF, LF or CR alone.
 bool at_line_end(const OpenFile& f) {
@@ -110,16 +185,21 @@ bool at_line_end(const OpenFile& f) {
 }
 
 void skip_line_end(OpenFile& f) {
+    const std::size_t start = f.pos;
     if (f.pos < f.data.size() && f.data[f.pos] == '\r') ++f.pos;
     if (f.pos < f.data.size() && f.data[f.pos] == '\n') ++f.pos;
+    if (f.pos == start) return;
+    f.line_begin = f.pos;
+    f.line_end = std::string::npos;
+    f.line_counted = false;
 }
 
 // Reading starts a new line whenever the previous read consumed a line end.
 void note_line_start(OpenFile& f) {
-    if (f.pos == 0 || f.data[f.pos - 1] == '\n' || f.data[f.pos - 1] == '\r') ++f.line;
+    if (f.line_counted) return;
+    ++f.line;
+    f.line_counted = true;
 }
-
-bool input_exhausted(const OpenFile& f) { return f.pos >= f.data.size(); }
 
 OpenFile& input_file(int number) {
     OpenFile& f = table().get(number);
@@ -133,9 +213,15 @@ OpenFile& output_file(int number) {
     return f;
 }
 
-void begin_field(OpenFile& f) {
+// Before any read: the next line in data, counted.
+void begin_read(OpenFile& f) {
     if (input_exhausted(f)) fail("ファイルの終わりを越えて読もうとしました：" + describe(f));
+    take_line(f);
     note_line_start(f);
+}
+
+void begin_field(OpenFile& f) {
+    begin_read(f);
     while (f.pos < f.data.size() && f.data[f.pos] == ' ') ++f.pos;
 }
 
@@ -223,18 +309,20 @@ bool open_file_head(int number, const std::string& path, std::size_t max_bytes) 
     f.mode = FileMode::input;
     bool whole = true;
     f.data = read_input(path, resolve_os_path(path), max_bytes, &whole);
+    f.source_done = true;
     table().add(number, std::move(f));
     return whole;
 }
 
-void open_file(int number, const std::string& path, FileMode mode) {
+void open_file(int number, const std::string& path, FileMode mode, std::size_t max_line) {
     if (table().has(number)) fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + file_path(number));
     OpenFile f;
     f.path = path;
     f.mode = mode;
     const std::string os_name = resolve_os_path(path);
     if (mode == FileMode::input) {
-        f.data = read_input(path, os_name);
+        f.fd = open_input(path, os_name, 0);
+        f.max_line = max_line;
     } else if (mode == FileMode::append) {
         // Never through a symbolic link that appeared since the file was made.
         f.fd = os().open(os_name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -259,6 +347,10 @@ void close_file(int number) {
     OpenFile f = std::move(table().get(number));
     table().remove(number);
     if (f.fd < 0) return;
+    if (f.mode == FileMode::input) {
+        os().close(f.fd);
+        return;
+    }
     int error = 0;
     if (!write_all(f.fd, f.pending)) error = errno;
     // The data reaches the disk before the name points at it.
@@ -304,10 +396,9 @@ long line_number(int number) { return table().get(number).line; }
 
 std::string line_input(int number) {
     OpenFile& f = input_file(number);
-    if (input_exhausted(f)) fail("ファイルの終わりを越えて読もうとしました：" + describe(f));
-    note_line_start(f);
-    std::size_t start = f.pos;
-    while (!at_line_end(f)) ++f.pos;
+    begin_read(f);
+    const std::size_t start = f.pos;
+    f.pos = f.line_end;
     std::string line = f.data.substr(start, f.pos - start);
     skip_line_end(f);
     return line;
@@ -339,7 +430,9 @@ namespace {
 // The text of the next numeric field, checked to hold a number; leaves f after the field.
 std::string number_field(OpenFile& f) {
     // A numeric field may start on a later line, as blank-separated numbers often do.
-    while (!input_exhausted(f) && at_line_end(f)) {
+    while (!input_exhausted(f)) {
+        take_line(f);
+        if (!at_line_end(f)) break;
         note_line_start(f);
         skip_line_end(f);
     }
@@ -347,7 +440,8 @@ std::string number_field(OpenFile& f) {
     std::size_t start = f.pos;
     while (!at_line_end(f) && f.data[f.pos] != ' ' && f.data[f.pos] != ',' && f.data[f.pos] != ':') ++f.pos;
     std::string field = f.data.substr(start, f.pos - start);
-    if (!starts_with_number(field)) fail("数値であるべき所が数値ではありません：" + describe(f) + "：\"" + field + "\"");
+    if (!starts_with_number(field))
+        fail("数値であるべき所が数値ではありません：" + describe(f) + "：\"" + message_field(field) + "\"");
     end_field(f);
     return field;
 }

@@ -13,8 +13,13 @@ namespace platform {
 // name is there (also a link), and the file appears only when it is complete.
 enum class FileMode { input, output, append, create_new };
 
+inline constexpr std::size_t NO_LINE_LIMIT = static_cast<std::size_t>(-1);
+
 // Paths are CP932; a name not found as written is looked up without regard to case.
-void open_file(int number, const std::string& path, FileMode mode);
+// An input is read piece by piece as its lines are taken; a line longer than max_line
+// bytes (its line end not counted) is refused, naming file and line, before more of it
+// is read, so that a file no reader could take never fills the memory.
+void open_file(int number, const std::string& path, FileMode mode, std::size_t max_line = NO_LINE_LIMIT);
 // Input of only the first max_bytes of a file, for a few fields of a file of any size;
 // true when that is the whole file.
 bool open_file_head(int number, const std::string& path, std::size_t max_bytes);

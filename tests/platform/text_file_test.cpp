@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -130,6 +131,9 @@ TEST(TextFileInput, BadInputFailsNamingFileAndLine) {
     });
     EXPECT_NE(message.find("in.txt"), std::string::npos) << message;
     EXPECT_EQ(message, "数値であるべき所が数値ではありません：in.txt (2 行目)：\"abc\"");
+    // A long field is cut: the file, the line and the reason stay readable.
+    with_input(std::string(5000, 'x'), [&] { message = failure_of([] { input_single(1); }); });
+    EXPECT_EQ(message, "数値であるべき所が数値ではありません：in.txt (1 行目)：\"" + std::string(38, 'x') + "…\"");
 
     with_input("x\n", [&] {
         line_input(1);
@@ -145,6 +149,41 @@ TEST(TextFileInput, BadInputFailsNamingFileAndLine) {
     message = failure_of([] { open_file(1, "missing.TVZ", FileMode::input); });
     EXPECT_EQ(message, "ファイルが見つかりません：missing.TVZ");
     EXPECT_FALSE(is_open(1));
+}
+
+// A file no reader could take is refused after its first bytes, however large it is.
+TEST(TextFileInput, ALineOverItsLimitIsRefusedBeforeItIsRead) {
+    ScratchFolder scratch;
+    testing_support::write_huge_file("huge.TVN", "16 4\r\n" + std::string(100, 'A'), std::uintmax_t{1} << 30);
+    testing_support::ReadCounter counter;
+    std::string message;
+    open_file(1, "huge.TVN", FileMode::input, 4096);
+    EXPECT_EQ(input_integer(1), 16);
+    EXPECT_EQ(input_integer(1), 4);
+    message = failure_of([] { line_input(1); });
+    close_file(1);
+    EXPECT_EQ(message, "行が長すぎます（4096 バイトまで）：huge.TVN (2 行目)");
+    EXPECT_LT(counter.bytes(), 1u << 20);
+
+    // Every way of reading keeps to the limit; the line end is not counted.
+    struct Case { std::string content; std::function<void()> read; bool refused; } cases[] = {
+        {"12345678\r\n", [] { line_input(1); }, false},
+        {"12345678", [] { line_input(1); }, false},
+        {"123456789\r\n", [] { line_input(1); }, true},
+        {"1\r\n\r\n123456789", [] { input_number(1); input_number(1); }, true},
+        {"\"234\",78\r\n", [] { input_text(1); input_text(1); }, false},
+        {"\"2345\",789\r", [] { input_text(1); }, true},
+        {" 1 2 3 4 5", [] { input_single(1); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        write_bytes("in.txt", c.content);
+        open_file(1, "in.txt", FileMode::input, 8);
+        message = failure_of(c.read);
+        close_file(1);
+        if (c.refused) EXPECT_EQ(message.rfind("行が長すぎます（8 バイトまで）：in.txt", 0), 0u) << message;
+        else EXPECT_EQ(message.find("行が長すぎます"), std::string::npos) << message;
+    }
 }
 
 TEST(TextFileOutput, LinesRecordsAndNumberItems) {
