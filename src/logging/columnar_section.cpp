@@ -15,7 +15,6 @@
 namespace logging {
 namespace {
 
-constexpr int BOR_FILE = 1;
 // The other tool writes at most eight short fields or one geology name on a line: a
 // longer line is no borehole log file's, and the file is read no further.
 constexpr std::size_t BOR_LINE_BYTES = 4096;
@@ -27,16 +26,13 @@ constexpr int FIRST_IDENTIFIER = 16;   // line 5, field 1
 // The fields of a borehole log file, read one at a time; nothing of the file is trusted.
 class BorReader {
 public:
-    explicit BorReader(const std::string& path) { platform::open_file(BOR_FILE, path, platform::FileMode::input, BOR_LINE_BYTES); }
-    ~BorReader() { platform::close_file(BOR_FILE); }
-    BorReader(const BorReader&) = delete;
-    BorReader& operator=(const BorReader&) = delete;
+    explicit BorReader(const std::string& path) : file_(path, platform::FileMode::input, BOR_LINE_BYTES) {}
 
-    // The next field, or nothing at the end of the file.
+    // The next field, or nothing at the end of the file or where it cannot be read.
     std::optional<std::string> field() {
-        if (platform::at_end(BOR_FILE)) return std::nullopt;
         try {
-            return platform::input_text(BOR_FILE);
+            if (file_.at_end()) return std::nullopt;
+            return file_.input_text();
         } catch (const platform::Failure&) {
             return std::nullopt;
         }
@@ -51,6 +47,9 @@ public:
         }
         return out;
     }
+
+private:
+    platform::TextFile file_;
 };
 
 std::optional<float> number(const std::string& text) {

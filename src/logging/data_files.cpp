@@ -40,43 +40,41 @@ std::string data_file_to_read(const std::string& folder, const std::string& base
     return listed.empty() ? folder + base_name + "." + extension : listed;
 }
 
-void read_data_file(const std::string& path, std::size_t max_line, const std::function<void(int)>& read) {
-    constexpr int number = 1;
+void read_data_file(const std::string& path, std::size_t max_line,
+                    const std::function<void(platform::TextFile&)>& read) {
     try {
-        platform::open_file(number, path, platform::FileMode::input, max_line);
-        read(number);
-        platform::close_file(number);
+        platform::TextFile in(path, platform::FileMode::input, max_line);
+        read(in);
     } catch (const platform::Failure& failure) {
-        if (platform::is_open(number)) platform::close_file(number);
         platform::fail(std::string("読み込めないファイルです: ") + failure.what());
     }
 }
 
-void refuse_line(int number, const std::string& reason) {
-    platform::fail(platform::file_path(number) + " (" + std::to_string(platform::line_number(number)) +
-                   " 行目): " + reason);
+void refuse_line(const platform::TextFile& in, const std::string& reason) {
+    platform::fail(in.path() + " (" + std::to_string(in.line_number()) + " 行目): " + reason);
 }
 
 namespace {
 
-void require_number(int number, const std::string& text, const std::string& label) {
+void require_number(const platform::TextFile& in, const std::string& text, const std::string& label) {
     if (!platform::starts_with_number(text))
-        refuse_line(number, label + "が数値ではありません: \"" + platform::message_field(text) + "\"");
+        refuse_line(in, label + "が数値ではありません: \"" + platform::message_field(text) + "\"");
 }
 
 }  // namespace
 
-float number_in_field(int number, const std::string& text, const std::string& label) {
-    require_number(number, text, label);
+float number_in_field(const platform::TextFile& in, const std::string& text, const std::string& label) {
+    require_number(in, text, label);
     return platform::val_single(text);
 }
 
-int count_in_range(int number, const std::string& text, const std::string& label, int lowest, int highest) {
-    require_number(number, text, label);
+int count_in_range(const platform::TextFile& in, const std::string& text, const std::string& label, int lowest,
+                   int highest) {
+    require_number(in, text, label);
     const double v = std::nearbyint(platform::val(text));  // halves to even
     if (v < lowest || v > highest)
-        refuse_line(number, label + " " + platform::message_field(platform::trim(text)) + " は " +
-                                std::to_string(lowest) + "～" + std::to_string(highest) + " の範囲にありません");
+        refuse_line(in, label + " " + platform::message_field(platform::trim(text)) + " は " +
+                            std::to_string(lowest) + "～" + std::to_string(highest) + " の範囲にありません");
     return static_cast<int>(v);
 }
 

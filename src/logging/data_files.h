@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/text_file.h"
+
 namespace logging {
 
 inline constexpr int INTEGER_MIN = -32768;  // an INTEGER field of a file
@@ -34,17 +36,18 @@ void require_plain_base_name(const std::string& base_name);
 std::string data_file_to_read(const std::string& folder, const std::string& base_name,
                               const std::string& extension);
 
-// Opens `path` as file 1 with lines of at most max_line bytes, lets `read` take what it
-// wants and closes it. Any failure closes the file and is thrown again saying that the
-// file was refused.
-void read_data_file(const std::string& path, std::size_t max_line, const std::function<void(int)>& read);
+// Opens `path` with lines of at most max_line bytes and lets `read` take what it wants.
+// Any failure is thrown again saying that the file was refused.
+void read_data_file(const std::string& path, std::size_t max_line,
+                    const std::function<void(platform::TextFile&)>& read);
 
 // Refuses the open input file: names it, the line last read and the reason.
-[[noreturn]] void refuse_line(int number, const std::string& reason);
+[[noreturn]] void refuse_line(const platform::TextFile& in, const std::string& reason);
 
 // A whole number of a count field in lowest..highest, else the line is refused.
-int count_in_range(int number, const std::string& text, const std::string& label, int lowest, int highest);
+int count_in_range(const platform::TextFile& in, const std::string& text, const std::string& label, int lowest,
+                   int highest);
 // The number of a field that must hold one, else the line is refused.
-float number_in_field(int number, const std::string& text, const std::string& label);
+float number_in_field(const platform::TextFile& in, const std::string& text, const std::string& label);
 
 }  // namespace logging

@@ -17,27 +17,14 @@ namespace {
 const std::string data_folder_file = "DRIVE.OP";
 
 std::string read_data_folder() {
-    platform::open_file(1, data_folder_file, platform::FileMode::input);
-    std::string folder;
-    try {
-        folder = platform::line_input(1);
-    } catch (...) {
-        platform::close_file(1);
-        throw;
-    }
-    platform::close_file(1);
-    return folder;
+    platform::TextFile in(data_folder_file, platform::FileMode::input);
+    return in.line_input();
 }
 
 void write_data_folder(const std::string& folder) {
-    platform::open_file(1, data_folder_file, platform::FileMode::output);
-    try {
-        platform::print_line(1, folder);
-    } catch (...) {
-        platform::abandon_file(1);
-        throw;
-    }
-    platform::close_file(1);
+    platform::TextFile out(data_folder_file, platform::FileMode::output);
+    out.print_line(folder);
+    out.complete();
 }
 
 }  // namespace

@@ -123,15 +123,9 @@ void K_FILEOUT(const std::string& folder, LOGGING_DATA_SET& ds) {
     require_plain_base_name(ds.FILE_NAME);
     const std::string path = folder + ds.FILE_NAME + ".TVZ";
     const std::string text = file_text(path, ds);
-    constexpr int number = 1;
-    platform::open_file(number, path, platform::FileMode::output);
-    try {
-        platform::print_text(number, text);
-    } catch (const platform::Failure&) {
-        platform::abandon_file(number);
-        throw;
-    }
-    platform::close_file(number);
+    platform::TextFile out(path, platform::FileMode::output);
+    out.print_text(text);
+    out.complete();
     // The import is replaced only once its data is safely in the native file.
     const std::string imported = listed_data_file(folder, ds.FILE_NAME, "TVN");
     if (!imported.empty()) platform::delete_file(imported);
@@ -140,14 +134,13 @@ void K_FILEOUT(const std::string& folder, LOGGING_DATA_SET& ds) {
 void K_FILEIN2(const std::string& folder, LOGGING_DATA_SET& ds) {
     const std::string path = data_file_to_read(folder, ds.FILE_NAME, "TVZ");
     LOGGING_DATA_SET in = ds;
-    read_data_file(path, NATIVE_LINE_BYTES, [&in](int n) {
-        using platform::input_text;
-        auto number = [n](const std::string& label) { return number_in_field(n, input_text(n), label); };
-        auto whole = [n](const std::string& label, int lowest, int highest) {
-            return count_in_range(n, input_text(n), label, lowest, highest);
+    read_data_file(path, NATIVE_LINE_BYTES, [&in](platform::TextFile& file) {
+        auto number = [&file](const std::string& label) { return number_in_field(file, file.input_text(), label); };
+        auto whole = [&file](const std::string& label, int lowest, int highest) {
+            return count_in_range(file, file.input_text(), label, lowest, highest);
         };
-        in.SURVEY_NAME = input_text(n);
-        in.BOREHOLE_NAME = input_text(n);
+        in.SURVEY_NAME = file.input_text();
+        in.BOREHOLE_NAME = file.input_text();
         in.TIME_COUNT = whole(time_count_label, 0, MAX_TIME_INDEX);
         in.DEPTH_POINTS = whole(depth_points_label, 0, MAX_SCREEN_DEPTHS);
         in.LAST_DEPTH = number("入力最終深度");
@@ -155,38 +148,38 @@ void K_FILEIN2(const std::string& folder, LOGGING_DATA_SET& ds) {
         in.DEPTH_PITCH = number("測定間隔");
         in.REPORT_DAYS = whole(report_days_label, INTEGER_MIN, MAX_REPORT_DAYS);
         in.DRILLED_LENGTH = number("堀進長");
-        in.PACKED_SETTINGS = input_text(n);
-        in.COMPANY_NAME = input_text(n);
-        in.COMPANY_INFO = input_text(n);
+        in.PACKED_SETTINGS = file.input_text();
+        in.COMPANY_NAME = file.input_text();
+        in.COMPANY_INFO = file.input_text();
         in.COLOUR_MODE = whole("出力色調", INTEGER_MIN, INTEGER_MAX);
         in.OUTPUT_FORM = whole("出力形式", INTEGER_MIN, INTEGER_MAX);
-        in.LOGGING_DATE = input_text(n);
+        in.LOGGING_DATE = file.input_text();
 
         const int times = in.TIME_COUNT;
         if (times != 0) {
-            input_text(n);  // the labels of the depth and background columns
-            input_text(n);
+            file.input_text();  // the labels of the depth and background columns
+            file.input_text();
             for (int k = 0; k <= times; ++k)
-                in.TIME_CAPTIONS[static_cast<std::size_t>(k)] = platform::to_half_width(input_text(n));
+                in.TIME_CAPTIONS[static_cast<std::size_t>(k)] = platform::to_half_width(file.input_text());
             in.TIME_T1 = platform::val_single(in.TIME_CAPTIONS[1]);
             in.TIME_T2 = platform::val_single(in.TIME_CAPTIONS[2]);
             for (int j = in.DEPTH_POINTS; j >= 1; --j) {
                 const auto d = static_cast<std::size_t>(j);
-                in.DEPTHS[d] = platform::input_single(n);
-                in.BG_VALUES[d] = platform::input_single(n);
-                for (int k = 0; k <= times; ++k) in.READINGS[d][static_cast<std::size_t>(k)] = platform::input_single(n);
+                in.DEPTHS[d] = file.input_single();
+                in.BG_VALUES[d] = file.input_single();
+                for (int k = 0; k <= times; ++k) in.READINGS[d][static_cast<std::size_t>(k)] = file.input_single();
             }
         }
         for (int k = 1; k <= in.REPORT_DAYS; ++k) {
             const auto d = static_cast<std::size_t>(k);
-            const float month = platform::input_single(n);
-            const float day = platform::input_single(n);
+            const float month = file.input_single();
+            const float day = file.input_single();
             in.REPORT_DATES[d] = platform::trim(platform::single_text(month)) + "/" +
                                  platform::trim(platform::single_text(day));
-            in.REPORT_CASING_DEPTHS[d] = platform::input_single(n);
-            in.REPORT_BORING_DEPTHS[d] = platform::input_single(n);
-            in.REPORT_LEVELS_AFTER[d] = platform::input_single(n);
-            in.REPORT_LEVELS_BEFORE[d] = platform::input_single(n);
+            in.REPORT_CASING_DEPTHS[d] = file.input_single();
+            in.REPORT_BORING_DEPTHS[d] = file.input_single();
+            in.REPORT_LEVELS_AFTER[d] = file.input_single();
+            in.REPORT_LEVELS_BEFORE[d] = file.input_single();
         }
     });
     ds = std::move(in);

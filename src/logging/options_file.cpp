@@ -7,12 +7,6 @@
 
 namespace logging {
 
-namespace {
-
-constexpr int file_number = 1;
-
-}  // namespace
-
 void set_default_logging_options(LOGGING_DATA_SET& ds) {
     ds.OUTPUT_METHOD = DEFAULT_OUTPUT_METHOD;
     ds.COMPANY_NAME = DEFAULT_COMPANY_NAME;
@@ -24,19 +18,17 @@ bool read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {
     int found = 0;
     toolkit::F_KFILE(folder, "", "TAVRO", "OP", found);
     if (found != 1) return false;
-    platform::open_file(file_number, folder + LOGGING_OPTIONS_FILE, platform::FileMode::input, NATIVE_LINE_BYTES);
+    platform::TextFile in(folder + LOGGING_OPTIONS_FILE, platform::FileMode::input, NATIVE_LINE_BYTES);
     std::string method, name, info;
     float pitch = 0;
     try {
-        method = platform::input_text(file_number);
-        name = platform::input_text(file_number);
-        info = platform::input_text(file_number);
-        pitch = platform::input_single(file_number);
+        method = in.input_text();
+        name = in.input_text();
+        info = in.input_text();
+        pitch = in.input_single();
     } catch (const platform::Failure&) {
-        platform::close_file(file_number);
         return false;
     }
-    platform::close_file(file_number);
     if (!(pitch > 0)) return false;
     ds.OUTPUT_METHOD = method;
     ds.COMPANY_NAME = name;
@@ -46,12 +38,12 @@ bool read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {
 }
 
 void write_logging_options(const std::string& folder, const LOGGING_DATA_SET& ds) {
-    platform::open_file(file_number, folder + LOGGING_OPTIONS_FILE, platform::FileMode::output);
-    platform::write_record(file_number, platform::Record().text(ds.OUTPUT_METHOD));
-    platform::write_record(file_number, platform::Record().text(ds.COMPANY_NAME));
-    platform::write_record(file_number, platform::Record().text(ds.COMPANY_INFO));
-    platform::write_record(file_number, platform::Record().number(ds.DEPTH_PITCH));
-    platform::close_file(file_number);
+    platform::TextFile out(folder + LOGGING_OPTIONS_FILE, platform::FileMode::output);
+    out.write_record(platform::Record().text(ds.OUTPUT_METHOD));
+    out.write_record(platform::Record().text(ds.COMPANY_NAME));
+    out.write_record(platform::Record().text(ds.COMPANY_INFO));
+    out.write_record(platform::Record().number(ds.DEPTH_PITCH));
+    out.complete();
 }
 
 void load_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {

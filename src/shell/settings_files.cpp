@@ -11,7 +11,6 @@ namespace shell {
 
 namespace {
 
-constexpr int file_number = 1;
 // Only the first line counts. The longest a settings file holds is a path, which the
 // system keeps under 4096 bytes (no longer in CP932 than in UTF-8); a longer line makes
 // the file malformed, and nothing after it is read.
@@ -26,25 +25,16 @@ bool exists(const std::string& base, const std::string& extension) {
 // The first line of a settings file, or false when the file is missing, empty or its
 // line too long.
 bool first_line(const std::string& file, std::string& line) {
-    platform::open_file_head(file_number, file, line_bytes + 2);  // and its CR LF
-    bool got = false;
-    try {
-        if (!platform::at_end(file_number)) {
-            line = platform::line_input(file_number);
-            got = line.size() <= line_bytes;
-        }
-    } catch (...) {
-        platform::close_file(file_number);
-        throw;
-    }
-    platform::close_file(file_number);
-    return got;
+    platform::TextFile in = platform::TextFile::head(file, line_bytes + 2);  // and its CR LF
+    if (in.at_end()) return false;
+    line = in.line_input();
+    return line.size() <= line_bytes;
 }
 
 void write_line(const std::string& file, const std::string& line) {
-    platform::open_file(file_number, file, platform::FileMode::output);
-    platform::print_line(file_number, line);
-    platform::close_file(file_number);
+    platform::TextFile out(file, platform::FileMode::output);
+    out.print_line(line);
+    out.complete();
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <functional>
 #include <memory>
 
+#include "logging/calculation_sheet.h"
 #include "logging/columnar_section.h"
+#include "logging/data_sheet.h"
+#include "logging/flow_calculation.h"
 #include "logging/import_file.h"
 #include "logging/native_file.h"
 #include "logging/options_file.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
+#include "support/logging_sample.h"
 #include "support/screen_support.h"
 #include "support/test_support.h"
 
@@ -65,5 +69,36 @@ TEST(DataFileLines, AHugeOneLineFileIsRefusedAfterItsFirstBytes) {
         EXPECT_LT(counter.bytes(), 1u << 20);
         EXPECT_FALSE(platform::is_open(1));
         std::filesystem::remove(c.file);
+    }
+}
+
+// A procedure's own files are its own: while others hold numbered files open (a drawing
+// its file 8, any caller file 1 or 2), saving, loading, the options, the sheets and the
+// tables still run, and the held files are left as they were.
+TEST(DataFileLines, ReadersAndWritersTakeNoNumberAnotherHolds) {
+    ScratchFolder scratch;
+    std::filesystem::create_directory("D");
+    fresh_screen();
+    for (int number : {1, 2, 8}) {
+        platform::open_file(number, "held" + std::to_string(number), platform::FileMode::output);
+        platform::print_line(number, "held");
+    }
+    LOGGING_DATA_SET ds = logging_sample();
+    K_FILEOUT("D/", ds);
+    K_FILEIN2("D/", ds);
+    load_logging_options("D/", ds);
+    EXPECT_TRUE(read_logging_options("D/", ds));
+    QCALC_1("D/", ds);
+    K_PRNOUT("D/", ds);
+    K_PRNOT2("D/", ds);
+    write_bytes("D/IMPORT.TVN", "8 1\r\n" + std::string(8 * 2, '\n') + ",s,,b,d,p,1,1,2,1\r\n");
+    ds.FILE_NAME = "IMPORT";
+    K_FILEIN("D/", ds);
+    for (const char* file : {"D/BH-1.TVZ", "D/TAVRO.OP", "D/BH-1.CSV", "D/BH-1_2.CSV", "D/BH-1.prt", "D/BH-1.tcl"})
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    for (int number : {1, 2, 8}) {
+        EXPECT_TRUE(platform::is_open(number));
+        platform::close_file(number);
+        EXPECT_EQ(read_bytes("held" + std::to_string(number)), "held\r\n");
     }
 }

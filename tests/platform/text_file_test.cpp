@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/os_calls.h"
 #include "support/test_support.h"
 
 using namespace platform;
@@ -293,4 +295,97 @@ TEST(TextFileOutput, MisuseFails) {
     EXPECT_THROW(print_line(2, "x"), Failure);
     close_file(8);
     EXPECT_THROW(open_file(1, "nofolder/x.txt", FileMode::output), Failure);
+}
+
+namespace {
+
+// Descriptors the file layer opened through the OS seam and has not closed yet.
+struct OpenDescriptors {
+    OpenDescriptors() {
+        const OsCalls real = real_os_calls();
+        os().open = [this, real](const char* path, int flags, mode_t mode) {
+            const int fd = real.open(path, flags, mode);
+            if (fd >= 0) ++open;
+            return fd;
+        };
+        os().close = [this, real](int fd) {
+            --open;
+            return real.close(fd);
+        };
+    }
+    ~OpenDescriptors() { os() = real_os_calls(); }
+    int open = 0;
+};
+
+std::vector<std::string> entries() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A file left by a failure or a return closes itself: an output not completed leaves its
+// target as it was and no temporary; a completed one takes the target's place.
+TEST(TextFileObject, ClosesItselfAndDropsUnfinishedOutput) {
+    ScratchFolder scratch;
+    OpenDescriptors descriptors;
+    write_bytes("T.TVZ", "old\r\n");
+    struct Case {
+        FileMode mode;
+        const char* path;
+        bool complete;
+        std::vector<std::string> entries;
+        std::string target_bytes;
+    } cases[] = {
+        {FileMode::output, "T.TVZ", false, {"T.TVZ"}, "old\r\n"},
+        {FileMode::create_new, "N.TVZ", false, {"T.TVZ"}, ""},
+        {FileMode::output, "T.TVZ", true, {"T.TVZ"}, "new\r\n"},
+        {FileMode::create_new, "N.TVZ", true, {"N.TVZ", "T.TVZ"}, "new\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.complete ? " completed" : " left by a failure"));
+        write_bytes("T.TVZ", "old\r\n");
+        const std::string message = failure_of([&] {
+            TextFile out(c.path, c.mode);
+            out.print_line("new");
+            if (c.complete) out.complete();
+            else fail("中断");
+        });
+        EXPECT_EQ(message, c.complete ? "(no failure)" : "中断");
+        EXPECT_EQ(entries(), c.entries);
+        EXPECT_EQ(read_bytes(c.path), c.target_bytes);
+        EXPECT_EQ(descriptors.open, 0);
+        fs::remove("N.TVZ");
+    }
+    {
+        TextFile in("T.TVZ", FileMode::input);
+        EXPECT_EQ(in.line_input(), "old");
+        TextFile moved = std::move(in);
+        EXPECT_FALSE(in.is_open());
+        EXPECT_EQ(descriptors.open, 1);
+    }
+    EXPECT_EQ(descriptors.open, 0);
+}
+
+// Cleaning up never fails again, even when the OS calls it needs throw; and the cleanup
+// path drops open files that have no number too.
+TEST(TextFileObject, DroppingNeverThrowsAndAbandoningReachesEveryFile) {
+    ScratchFolder scratch;
+    {
+        TextFile out("A.TVZ", FileMode::output);
+        out.print_line("half");
+        os().close = [](int) -> int { throw std::runtime_error("close"); };
+        os().unlink = [](const char*) -> int { throw std::runtime_error("unlink"); };
+    }  // a throwing destructor would end the test program here
+    os() = real_os_calls();
+    for (const auto& name : entries()) fs::remove(name);
+
+    TextFile out("B.TVZ", FileMode::output);
+    out.print_line("half");
+    abandon_all_files();
+    EXPECT_TRUE(entries().empty());
+    EXPECT_FALSE(out.is_open());
+    EXPECT_EQ(failure_of([&] { out.print_line("more"); }), "ファイルは閉じられています：B.TVZ");
 }
