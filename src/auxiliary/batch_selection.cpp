@@ -16,23 +16,18 @@ namespace auxiliary {
 
 namespace {
 
-constexpr int most_files = 1000, least_rows = 10, data_file_number = 1;
+constexpr int most_files = 1000, least_rows = 10;
 
 // The second field of a data file up to its first "/"; "" when the file cannot be read or
 // holds fewer than two fields, so that one stray file never ends the selection.
 std::string file_title(const std::string& path) {
     std::string second;
     try {
-        platform::open_file(data_file_number, path, platform::FileMode::input);
-        platform::input_text(data_file_number);
-        if (platform::at_end(data_file_number)) {
-            platform::close_file(data_file_number);
-            return "";
-        }
-        second = platform::input_text(data_file_number);
-        platform::close_file(data_file_number);
+        platform::TextFile in(path, platform::FileMode::input);
+        in.input_text();
+        if (in.at_end()) return "";
+        second = in.input_text();
     } catch (const platform::Failure&) {
-        if (platform::is_open(data_file_number)) platform::close_file(data_file_number);
         return "";
     }
     int pieces = 0;

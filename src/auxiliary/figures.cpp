@@ -16,8 +16,6 @@ namespace auxiliary {
 
 namespace {
 
-constexpr int polyline_file_number = 1;
-
 std::string field(float v) { return platform::single_text(v) + "\\"; }
 
 // One record in the form XYDATA writes: blank-led numbers, each field ended by "\".
@@ -208,7 +206,7 @@ void XYDATA(const std::string& path, int colour, const std::string& line_style, 
         platform::fail("図に書く点の数が配列を越えています: " + std::to_string(n));
     const GraphBox b = graph_box();
     const float k = fitted_scale(b, x_min, x_max, y_min, y_max);
-    platform::open_file(polyline_file_number, path, platform::FileMode::output);
+    platform::TextFile out(path, platform::FileMode::output);
     for (int i = 1; k > 0 && i < n; ++i) {
         const auto a = static_cast<std::size_t>(i);
         float X1, Y1, X2, Y2;
@@ -220,9 +218,9 @@ void XYDATA(const std::string& path, int colour, const std::string& line_style, 
         std::string s = "Line\\" + platform::integer_text(colour) + "\\ " + line_style + "\\ \\ 0\\";
         for (float v : {X1, Y1, X2, Y2}) s += field(v);
         for (int j = 0; j < 7; ++j) s += " 0\\";
-        platform::print_line(polyline_file_number, s);
+        out.print_line(s);
     }
-    platform::close_file(polyline_file_number);
+    out.complete();
 }
 
 }  // namespace auxiliary

@@ -84,17 +84,10 @@ std::string P_INTC(float x) {
 }
 
 void FCOPY(const std::string& source, const std::string& destination) {
-    platform::open_file(1, source, platform::FileMode::input);
-    try {
-        platform::open_file(2, destination, platform::FileMode::create_new);
-        while (!platform::at_end(1)) platform::print_line(2, platform::line_input(1));
-    } catch (...) {
-        // An unfinished copy is dropped with the other open outputs by the failure handler.
-        platform::close_file(1);
-        throw;
-    }
-    platform::close_file(1);
-    platform::close_file(2);
+    platform::TextFile in(source, platform::FileMode::input);
+    platform::TextFile out(destination, platform::FileMode::create_new);
+    while (!in.at_end()) out.print_line(in.line_input());
+    out.complete();
 }
 
 void INKEYQ() {

@@ -136,19 +136,14 @@ void AUTOCAD_CHANGE() {
     // Head, entities and end go to one temporary file that replaces the old drawing only
     // when complete: a failure or a kill midway leaves the old drawing as it was.
     platform::open_file(DXF_FILE_NUMBER, path, platform::FileMode::output);
-    try {
-        print_dxf_head(DXF_FILE_NUMBER);
-        WorkConverter converter;
-        std::string_view line;
-        while (work.next_line(line) && converter.line(line)) {
-        }
-        converter.finish();
-        print_dxf_end(DXF_FILE_NUMBER, common::DRAW_TITLE, common::DRAW_DATE, common::DRAW_NOTE,
-                      common::DRAW_AUTHOR);
-    } catch (...) {
-        platform::abandon_file(DXF_FILE_NUMBER);
-        throw;
+    const platform::FileNumberScope dropped_unless_closed(DXF_FILE_NUMBER);
+    print_dxf_head(DXF_FILE_NUMBER);
+    WorkConverter converter;
+    std::string_view line;
+    while (work.next_line(line) && converter.line(line)) {
     }
+    converter.finish();
+    print_dxf_end(DXF_FILE_NUMBER, common::DRAW_TITLE, common::DRAW_DATE, common::DRAW_NOTE, common::DRAW_AUTHOR);
     platform::close_file(DXF_FILE_NUMBER);
 }
 

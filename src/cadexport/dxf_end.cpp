@@ -61,6 +61,7 @@ void AUTOCAD_DXF_END(const std::string& title, const std::string& date, const st
     platform::open_file(DXF_FILE_NUMBER,
                         drawing_path(common::DRAW_FOLDER, common::DRAW_NAME, ".dxf"),
                         platform::FileMode::append);
+    const platform::FileNumberScope dropped_unless_closed(DXF_FILE_NUMBER);
     print_dxf_end(DXF_FILE_NUMBER, title, date, note, author);
     platform::close_file(DXF_FILE_NUMBER);
 }

@@ -20,6 +20,7 @@ void print_dxf_head(int number) {
 void AUTOCAD_DXF_HEADER() {
     start_dxf_head();
     platform::open_file(8, common::DRAW_FOLDER + common::DRAW_NAME + ".dxf", platform::FileMode::output);
+    const platform::FileNumberScope dropped_unless_closed(8);
     print_dxf_head(8);
     platform::close_file(8);
 }

@@ -116,7 +116,13 @@ int open_work_file() {
 
 DxfWorkReader::DxfWorkReader() : fd_(open_work_file()), buffer_(1 << 16, '\0') {}
 
-DxfWorkReader::~DxfWorkReader() { platform::os().close(fd_); }
+DxfWorkReader::~DxfWorkReader() {
+    try {
+        platform::os().close(fd_);
+    } catch (...) {
+        // Closing a file read to its end cannot lose anything; a destructor never throws.
+    }
+}
 
 // Moves what is left to the front and reads more after it; false at the end of the file.
 bool DxfWorkReader::fill() {

@@ -15,9 +15,7 @@ namespace logging {
 namespace {
 
 using platform::picture;
-using platform::print_line;
 
-constexpr int file = 1;
 constexpr int short_limit = 124;  // depth points of the longest short-layout table
 
 std::string minutes(const std::string& caption) {
@@ -55,7 +53,7 @@ const char* const formulas[] = {
     "           i  : 動水勾配 ",
 };
 
-void write_results(const LOGGING_DATA_SET& ds, int times) {
+void write_results(platform::TextFile& file, const LOGGING_DATA_SET& ds, int times) {
     std::string half = "   深度(m)";
     for (int k = 1; k <= times; ++k) half += picture("####分", platform::val(ds.TIME_CAPTIONS[k]));
     half += "　Ｑ　　　Ｋ　";
@@ -79,15 +77,15 @@ void write_results(const LOGGING_DATA_SET& ds, int times) {
         return e;
     };
 
-    print_line(file);
-    print_line(file);
-    print_line(file, " (計算結果)");
-    print_line(file, "  ・希 釈 率Ｓ (単位：％)  ・・・時間毎");
-    print_line(file, "  ・流    量Ｑ（単位：cc/分）" + flow_method_note(ds));
-    print_line(file, "  ・透水係数Ｋ（単位：cm/sec）");
-    print_line(file);
-    print_line(file, table.heading);
-    print_line(file, table.rule);
+    file.print_line();
+    file.print_line();
+    file.print_line(" (計算結果)");
+    file.print_line("  ・希 釈 率Ｓ (単位：％)  ・・・時間毎");
+    file.print_line("  ・流    量Ｑ（単位：cc/分）" + flow_method_note(ds));
+    file.print_line("  ・透水係数Ｋ（単位：cm/sec）");
+    file.print_line();
+    file.print_line(table.heading);
+    file.print_line(table.rule);
     table.count = 36;  // the head counts one line short, then nine lines to here
     write_sheet_table(file, table);
 }
@@ -95,15 +93,15 @@ void write_results(const LOGGING_DATA_SET& ds, int times) {
 }  // namespace
 
 void K_PRNOT2(const std::string& folder, const LOGGING_DATA_SET& ds) {
-    open_sheet(file, folder + ds.FILE_NAME + CALCULATION_SHEET_EXTENSION,
-               "☆　地下水検層／希釈率／流量／透水係数　計算シート　☆", ds);
-    print_line(file, picture("・測 定 間 隔 ：　 ###.## m (流動区間長)", ds.DEPTH_PITCH));
-    print_line(file, picture("・塩ビ管 内 径：　 ###.##cm", ds.PIPE_DIAMETER));
-    print_line(file, picture("・動 水 勾 配 ：　 ###.## %", ds.HYDRAULIC_GRADIENT));
-    for (const char* line : formulas) print_line(file, line);
+    platform::TextFile file = open_sheet(folder + ds.FILE_NAME + CALCULATION_SHEET_EXTENSION,
+                                         "☆　地下水検層／希釈率／流量／透水係数　計算シート　☆", ds);
+    file.print_line(picture("・測 定 間 隔 ：　 ###.## m (流動区間長)", ds.DEPTH_PITCH));
+    file.print_line(picture("・塩ビ管 内 径：　 ###.##cm", ds.PIPE_DIAMETER));
+    file.print_line(picture("・動 水 勾 配 ：　 ###.## %", ds.HYDRAULIC_GRADIENT));
+    for (const char* line : formulas) file.print_line(line);
     // The columns are the times the calculation used.
-    if (ds.TIME_CAPTION_COUNT > 0) write_results(ds, ds.TIME_CAPTION_COUNT);
-    platform::close_file(file);
+    if (ds.TIME_CAPTION_COUNT > 0) write_results(file, ds, ds.TIME_CAPTION_COUNT);
+    file.complete();
 }
 
 void TAV_PRN(const std::string& folder, const std::string& name) {

@@ -15,7 +15,9 @@
 namespace logging {
 namespace {
 
-constexpr int BOR_FILE = 1;
+// The other tool writes at most eight short fields or one geology name on a line: a
+// longer line is no borehole log file's, and the file is read no further.
+constexpr std::size_t BOR_LINE_BYTES = 4096;
 constexpr int HEADER_FIELDS = 24;
 constexpr int IDENTIFIER_FIELDS = 21;  // header lines 1 to 5
 constexpr int COUNTS_FIELD = 5;        // line 3, field 3
@@ -24,16 +26,13 @@ constexpr int FIRST_IDENTIFIER = 16;   // line 5, field 1
 // The fields of a borehole log file, read one at a time; nothing of the file is trusted.
 class BorReader {
 public:
-    explicit BorReader(const std::string& path) { platform::open_file(BOR_FILE, path, platform::FileMode::input); }
-    ~BorReader() { platform::close_file(BOR_FILE); }
-    BorReader(const BorReader&) = delete;
-    BorReader& operator=(const BorReader&) = delete;
+    explicit BorReader(const std::string& path) : file_(path, platform::FileMode::input, BOR_LINE_BYTES) {}
 
-    // The next field, or nothing at the end of the file.
+    // The next field, or nothing at the end of the file or where it cannot be read.
     std::optional<std::string> field() {
-        if (platform::at_end(BOR_FILE)) return std::nullopt;
         try {
-            return platform::input_text(BOR_FILE);
+            if (file_.at_end()) return std::nullopt;
+            return file_.input_text();
         } catch (const platform::Failure&) {
             return std::nullopt;
         }
@@ -48,6 +47,9 @@ public:
         }
         return out;
     }
+
+private:
+    platform::TextFile file_;
 };
 
 std::optional<float> number(const std::string& text) { return platform::try_val_single(text); }

@@ -31,7 +31,7 @@ std::string listed_data_file(const std::string& folder, const std::string& base_
 
 void require_plain_base_name(const std::string& base_name) {
     if (!platform::is_plain_file_name(base_name))
-        platform::fail("ファイル名に使えない名前です: \"" + base_name + "\"");
+        platform::fail("ファイル名に使えない名前です: \"" + platform::message_field(base_name) + "\"");
 }
 
 std::string data_file_to_read(const std::string& folder, const std::string& base_name,
@@ -41,52 +41,59 @@ std::string data_file_to_read(const std::string& folder, const std::string& base
     return listed.empty() ? folder + base_name + "." + extension : listed;
 }
 
-void read_data_file(const std::string& path, const std::function<void(int)>& read) {
-    constexpr int number = 1;
+void read_data_file(const std::string& path, std::size_t max_line,
+                    const std::function<void(platform::TextFile&)>& read) {
     try {
-        platform::open_file(number, path, platform::FileMode::input);
-        read(number);
-        platform::close_file(number);
+        platform::TextFile in(path, platform::FileMode::input, max_line);
+        read(in);
     } catch (const platform::Failure& failure) {
-        if (platform::is_open(number)) platform::close_file(number);
         platform::fail(std::string("読み込めないファイルです: ") + failure.what());
     }
 }
 
-void refuse_line(int number, const std::string& reason) {
-    platform::fail(platform::file_path(number) + " (" + std::to_string(platform::line_number(number)) +
-                   " 行目): " + reason);
+void refuse_line(const platform::TextFile& in, const std::string& reason) {
+    platform::fail(in.path() + " (" + std::to_string(in.line_number()) + " 行目): " + reason);
 }
 
-float number_in_field(int number, const std::string& text, const std::string& label) {
-    if (!platform::starts_with_number(text)) refuse_line(number, label + "が数値ではありません: \"" + text + "\"");
+namespace {
+
+void require_number(const platform::TextFile& in, const std::string& text, const std::string& label) {
+    if (!platform::starts_with_number(text))
+        refuse_line(in, label + "が数値ではありません: \"" + platform::message_field(text) + "\"");
+}
+
+}  // namespace
+
+float number_in_field(const platform::TextFile& in, const std::string& text, const std::string& label) {
+    require_number(in, text, label);
     return platform::val_single(text);
 }
 
 namespace {
 
-double whole_number(int number, const std::string& text, const std::string& label) {
-    if (!platform::starts_with_number(text)) refuse_line(number, label + "が数値ではありません: \"" + text + "\"");
+double whole_number(const platform::TextFile& in, const std::string& text, const std::string& label) {
+    require_number(in, text, label);
     return std::nearbyint(platform::val(text));  // halves to even
 }
 
 }  // namespace
 
-int count_in_range(int number, const std::string& text, const std::string& label, int lowest, int highest) {
-    const double v = whole_number(number, text, label);
+int count_in_range(const platform::TextFile& in, const std::string& text, const std::string& label, int lowest,
+                   int highest) {
+    const double v = whole_number(in, text, label);
     if (v < lowest || v > highest)
-        refuse_line(number, label + " " + platform::trim(text) + " は " + std::to_string(lowest) + "～" +
-                                std::to_string(highest) + " の範囲にありません");
+        refuse_line(in, label + " " + platform::message_field(platform::trim(text)) + " は " +
+                            std::to_string(lowest) + "～" + std::to_string(highest) + " の範囲にありません");
     return static_cast<int>(v);
 }
 
-int report_day_count(int number, const std::string& text) {
+int report_day_count(const platform::TextFile& in, const std::string& text) {
     const std::string label = "試錐日報日数";
     // Above the screen's limit the header's own words, not the range of the file's field.
-    if (whole_number(number, text, label) > MAX_REPORT_DAYS)
-        refuse_line(number, "試錐日報の日数 " + platform::trim(text) + " は " + std::to_string(MAX_REPORT_DAYS) +
-                                "日を超えています");
-    return count_in_range(number, text, label, INTEGER_MIN, MAX_REPORT_DAYS);
+    if (whole_number(in, text, label) > MAX_REPORT_DAYS)
+        refuse_line(in, "試錐日報の日数 " + platform::message_field(platform::trim(text)) + " は " +
+                            std::to_string(MAX_REPORT_DAYS) + "日を超えています");
+    return count_in_range(in, text, label, INTEGER_MIN, MAX_REPORT_DAYS);
 }
 
 }  // namespace logging

@@ -50,7 +50,8 @@ void unpack_settings(LOGGING_DATA_SET& ds) {
     ds.PLOT_TOP = platform::val_single(item(5));
     ds.PLOT_BOTTOM = platform::val_single(item(6));
     const double method = std::nearbyint(platform::val(item(7)));  // halves to even
-    if (std::fabs(method) > MAX_INTEGER) platform::fail("流量計算方法の値が大きすぎます: \"" + item(7) + "\"");
+    if (std::fabs(method) > MAX_INTEGER)
+        platform::fail("流量計算方法の値が大きすぎます: \"" + platform::message_field(item(7)) + "\"");
     ds.FLOW_METHOD = static_cast<int>(method);
 
     if (ds.FLOW_METHOD == 0) ds.FLOW_METHOD = 2;

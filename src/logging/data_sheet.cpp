@@ -13,18 +13,16 @@ namespace {
 
 using platform::picture;
 using platform::PictureValue;
-using platform::print_line;
 
-constexpr int file = 1;
 constexpr int short_limit = 132;  // depth points of the longest short-layout table
 
-void write_report(const LOGGING_DATA_SET& ds, int section) {
+void write_report(platform::TextFile& file, const LOGGING_DATA_SET& ds, int section) {
     const std::string rule = "  " + repeated("―", 29);
-    print_line(file);
-    print_line(file, picture("(#)試錐日報データ(GL-m)", section));
-    print_line(file);
-    print_line(file, "   月/ 日   堀進長  ｹｰｼﾝｸﾞ長  当日作業後水位  翌日作業前水位");
-    print_line(file, rule);
+    file.print_line();
+    file.print_line(picture("(#)試錐日報データ(GL-m)", section));
+    file.print_line();
+    file.print_line("   月/ 日   堀進長  ｹｰｼﾝｸﾞ長  当日作業後水位  翌日作業前水位");
+    file.print_line(rule);
     std::vector<std::string> parts;
     for (int d = 1; d <= ds.REPORT_DAYS; ++d) {
         int count = 0;
@@ -41,12 +39,12 @@ void write_report(const LOGGING_DATA_SET& ds, int section) {
             : before        ? "  ###/###  ####.##  ####.##         -------         ####.## "
             : after         ? "  ###/###  ####.##  ####.##         ####.##         ------- "
                             : "  ###/###  ####.##  ####.##         -------         ------- ";
-        print_line(file, picture(pattern, values));
+        file.print_line(picture(pattern, values));
     }
-    print_line(file, rule);
+    file.print_line(rule);
 }
 
-void write_readings(const LOGGING_DATA_SET& ds, int section, int count) {
+void write_readings(platform::TextFile& file, const LOGGING_DATA_SET& ds, int section, int count) {
     const int times = ds.TIME_COUNT;
     std::string half = "   深度(m)  B.G.    0分";
     for (int k = 1; k <= times; ++k) half += picture("####分", platform::val(ds.TIME_CAPTIONS[k]));
@@ -69,11 +67,11 @@ void write_readings(const LOGGING_DATA_SET& ds, int section, int count) {
         return e;
     };
 
-    print_line(file);
-    print_line(file, picture("(#)地下水検層データ (単位：ｋΩ)", section));
-    print_line(file);
-    print_line(file, table.heading);
-    print_line(file, table.rule);
+    file.print_line();
+    file.print_line(picture("(#)地下水検層データ (単位：ｋΩ)", section));
+    file.print_line();
+    file.print_line(table.heading);
+    file.print_line(table.rule);
     table.count = count + 5;
     write_sheet_table(file, table);
 }
@@ -81,18 +79,19 @@ void write_readings(const LOGGING_DATA_SET& ds, int section, int count) {
 }  // namespace
 
 void K_PRNOUT(const std::string& folder, const LOGGING_DATA_SET& ds) {
-    open_sheet(file, folder + ds.FILE_NAME + DATA_SHEET_EXTENSION, "☆　地下水検層／試錐日報　データシート　☆", ds);
-    print_line(file, picture("・測 定 間 隔 ：　 ###.## m", ds.DEPTH_PITCH));
-    print_line(file, picture("・塩ビ管 内 径：　 ###.##cm", ds.PIPE_DIAMETER));
-    print_line(file, picture("・試錐日報日数：　 ### 日", ds.REPORT_DAYS));
+    platform::TextFile file =
+        open_sheet(folder + ds.FILE_NAME + DATA_SHEET_EXTENSION, "☆　地下水検層／試錐日報　データシート　☆", ds);
+    file.print_line(picture("・測 定 間 隔 ：　 ###.## m", ds.DEPTH_PITCH));
+    file.print_line(picture("・塩ビ管 内 径：　 ###.##cm", ds.PIPE_DIAMETER));
+    file.print_line(picture("・試錐日報日数：　 ### 日", ds.REPORT_DAYS));
     int count = 12;  // the sheet counts its head one line short
     int section = 0;
     if (ds.REPORT_DAYS > 0) {
-        write_report(ds, ++section);
+        write_report(file, ds, ++section);
         count += 6 + ds.REPORT_DAYS;
     }
-    if (ds.TIME_COUNT > 0) write_readings(ds, ++section, count);
-    platform::close_file(file);
+    if (ds.TIME_COUNT > 0) write_readings(file, ds, ++section, count);
+    file.complete();
 }
 
 }  // namespace logging

@@ -33,7 +33,7 @@ void check_count(const std::string& path, int value, const std::string& label, i
 // A quote would end the item early and a line end would split its record.
 void check_text(const std::string& path, const std::string& text) {
     if (text.find_first_of("\"\r\n") != std::string::npos)
-        refuse_save(path, "\" や改行を含む文字は保存できません: " + text);
+        refuse_save(path, "\" や改行を含む文字は保存できません: " + platform::message_field(text));
 }
 
 // A value too wide for its picture would come out as "%..." and never read back.
@@ -42,6 +42,15 @@ std::string fitted(const std::string& path, const char* pattern, const std::vect
     std::string line = platform::picture(pattern, values);
     if (line.find('%') != std::string::npos) refuse_save(path, what + "の値が大きすぎます: " + line);
     return line;
+}
+
+// A line longer than the reader takes would make the file one that never opens again.
+void check_line_lengths(const std::string& path, const std::string& text) {
+    long line = 1;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2, ++line)
+        if (end - start > NATIVE_LINE_BYTES)
+            refuse_save(path, std::to_string(line) + " 行目が長すぎます（" + std::to_string(NATIVE_LINE_BYTES) +
+                                  " バイトまで）");
 }
 
 std::string header_lines(const LOGGING_DATA_SET& ds) {
@@ -75,6 +84,7 @@ std::string file_text(const std::string& path, const LOGGING_DATA_SET& ds) {
         check_text(path, *text);
 
     std::string out = header_lines(ds);
+    check_line_lengths(path, out);
     const int times = ds.TIME_COUNT;
     if (times != 0) {
         for (const char* label : {"深度", "ＢＧ", "0"}) out += std::string("\"") + label + "\"\r\n";
@@ -113,15 +123,9 @@ void K_FILEOUT(const std::string& folder, LOGGING_DATA_SET& ds) {
     require_plain_base_name(ds.FILE_NAME);
     const std::string path = folder + ds.FILE_NAME + ".TVZ";
     const std::string text = file_text(path, ds);
-    constexpr int number = 1;
-    platform::open_file(number, path, platform::FileMode::output);
-    try {
-        platform::print_text(number, text);
-    } catch (const platform::Failure&) {
-        platform::abandon_file(number);
-        throw;
-    }
-    platform::close_file(number);
+    platform::TextFile out(path, platform::FileMode::output);
+    out.print_text(text);
+    out.complete();
     // The import is replaced only once its data is safely in the native file.
     const std::string imported = listed_data_file(folder, ds.FILE_NAME, "TVN");
     if (!imported.empty()) platform::delete_file(imported);
@@ -130,53 +134,52 @@ void K_FILEOUT(const std::string& folder, LOGGING_DATA_SET& ds) {
 void K_FILEIN2(const std::string& folder, LOGGING_DATA_SET& ds) {
     const std::string path = data_file_to_read(folder, ds.FILE_NAME, "TVZ");
     LOGGING_DATA_SET in = ds;
-    read_data_file(path, [&in](int n) {
-        using platform::input_text;
-        auto number = [n](const std::string& label) { return number_in_field(n, input_text(n), label); };
-        auto whole = [n](const std::string& label, int lowest, int highest) {
-            return count_in_range(n, input_text(n), label, lowest, highest);
+    read_data_file(path, NATIVE_LINE_BYTES, [&in](platform::TextFile& file) {
+        auto number = [&file](const std::string& label) { return number_in_field(file, file.input_text(), label); };
+        auto whole = [&file](const std::string& label, int lowest, int highest) {
+            return count_in_range(file, file.input_text(), label, lowest, highest);
         };
-        in.SURVEY_NAME = input_text(n);
-        in.BOREHOLE_NAME = input_text(n);
+        in.SURVEY_NAME = file.input_text();
+        in.BOREHOLE_NAME = file.input_text();
         in.TIME_COUNT = whole(time_count_label, 0, MAX_TIME_INDEX);
         in.DEPTH_POINTS = whole(depth_points_label, 0, MAX_SCREEN_DEPTHS);
         in.LAST_DEPTH = number("入力最終深度");
         in.FIRST_DEPTH = number("入力初期深度");
         in.DEPTH_PITCH = number("測定間隔");
-        in.REPORT_DAYS = report_day_count(n, input_text(n));
+        in.REPORT_DAYS = report_day_count(file, file.input_text());
         in.DRILLED_LENGTH = number("堀進長");
-        in.PACKED_SETTINGS = input_text(n);
-        in.COMPANY_NAME = input_text(n);
-        in.COMPANY_INFO = input_text(n);
+        in.PACKED_SETTINGS = file.input_text();
+        in.COMPANY_NAME = file.input_text();
+        in.COMPANY_INFO = file.input_text();
         in.COLOUR_MODE = whole("出力色調", INTEGER_MIN, INTEGER_MAX);
         in.OUTPUT_FORM = whole("出力形式", INTEGER_MIN, INTEGER_MAX);
-        in.LOGGING_DATE = input_text(n);
+        in.LOGGING_DATE = file.input_text();
 
         const int times = in.TIME_COUNT;
         if (times != 0) {
-            input_text(n);  // the labels of the depth and background columns
-            input_text(n);
+            file.input_text();  // the labels of the depth and background columns
+            file.input_text();
             for (int k = 0; k <= times; ++k)
-                in.TIME_CAPTIONS[static_cast<std::size_t>(k)] = platform::to_half_width(input_text(n));
+                in.TIME_CAPTIONS[static_cast<std::size_t>(k)] = platform::to_half_width(file.input_text());
             in.TIME_T1 = platform::val_single(in.TIME_CAPTIONS[1]);
             in.TIME_T2 = platform::val_single(in.TIME_CAPTIONS[2]);
             for (int j = in.DEPTH_POINTS; j >= 1; --j) {
                 const auto d = static_cast<std::size_t>(j);
-                in.DEPTHS[d] = platform::input_single(n);
-                in.BG_VALUES[d] = platform::input_single(n);
-                for (int k = 0; k <= times; ++k) in.READINGS[d][static_cast<std::size_t>(k)] = platform::input_single(n);
+                in.DEPTHS[d] = file.input_single();
+                in.BG_VALUES[d] = file.input_single();
+                for (int k = 0; k <= times; ++k) in.READINGS[d][static_cast<std::size_t>(k)] = file.input_single();
             }
         }
         for (int k = 1; k <= in.REPORT_DAYS; ++k) {
             const auto d = static_cast<std::size_t>(k);
-            const float month = platform::input_single(n);
-            const float day = platform::input_single(n);
+            const float month = file.input_single();
+            const float day = file.input_single();
             in.REPORT_DATES[d] = platform::trim(platform::single_text(month)) + "/" +
                                  platform::trim(platform::single_text(day));
-            in.REPORT_CASING_DEPTHS[d] = platform::input_single(n);
-            in.REPORT_BORING_DEPTHS[d] = platform::input_single(n);
-            in.REPORT_LEVELS_AFTER[d] = platform::input_single(n);
-            in.REPORT_LEVELS_BEFORE[d] = platform::input_single(n);
+            in.REPORT_CASING_DEPTHS[d] = file.input_single();
+            in.REPORT_BORING_DEPTHS[d] = file.input_single();
+            in.REPORT_LEVELS_AFTER[d] = file.input_single();
+            in.REPORT_LEVELS_BEFORE[d] = file.input_single();
         }
     });
     ds = std::move(in);

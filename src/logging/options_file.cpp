@@ -1,17 +1,12 @@
 #include "logging/options_file.h"
 
+#include "logging/data_files.h"
 #include "platform/failure.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "toolkit/file_lookup.h"
 
 namespace logging {
-
-namespace {
-
-constexpr int file_number = 1;
-
-}  // namespace
 
 void set_default_logging_options(LOGGING_DATA_SET& ds) {
     ds.OUTPUT_METHOD = DEFAULT_OUTPUT_METHOD;
@@ -24,18 +19,16 @@ bool read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {
     int found = 0;
     toolkit::F_KFILE(folder, "", "TAVRO", "OP", found);
     if (found != 1) return false;
-    platform::open_file(file_number, folder + LOGGING_OPTIONS_FILE, platform::FileMode::input);
+    platform::TextFile in(folder + LOGGING_OPTIONS_FILE, platform::FileMode::input, NATIVE_LINE_BYTES);
     std::string method, name, info, pitch_text;
     try {
-        method = platform::input_text(file_number);
-        name = platform::input_text(file_number);
-        info = platform::input_text(file_number);
-        pitch_text = platform::input_text(file_number);
+        method = in.input_text();
+        name = in.input_text();
+        info = in.input_text();
+        pitch_text = in.input_text();
     } catch (const platform::Failure&) {  // the file ends early
-        platform::close_file(file_number);
         return false;
     }
-    platform::close_file(file_number);
     const float pitch = platform::try_val_single(pitch_text).value_or(0);
     if (!(pitch > 0)) return false;
     ds.OUTPUT_METHOD = method;
@@ -46,12 +39,12 @@ bool read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {
 }
 
 void write_logging_options(const std::string& folder, const LOGGING_DATA_SET& ds) {
-    platform::open_file(file_number, folder + LOGGING_OPTIONS_FILE, platform::FileMode::output);
-    platform::write_record(file_number, platform::Record().text(ds.OUTPUT_METHOD));
-    platform::write_record(file_number, platform::Record().text(ds.COMPANY_NAME));
-    platform::write_record(file_number, platform::Record().text(ds.COMPANY_INFO));
-    platform::write_record(file_number, platform::Record().number(ds.DEPTH_PITCH));
-    platform::close_file(file_number);
+    platform::TextFile out(folder + LOGGING_OPTIONS_FILE, platform::FileMode::output);
+    out.write_record(platform::Record().text(ds.OUTPUT_METHOD));
+    out.write_record(platform::Record().text(ds.COMPANY_NAME));
+    out.write_record(platform::Record().text(ds.COMPANY_INFO));
+    out.write_record(platform::Record().number(ds.DEPTH_PITCH));
+    out.complete();
 }
 
 void load_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {

@@ -8,8 +8,6 @@
 namespace logging {
 
 using platform::picture;
-using platform::print_line;
-using platform::print_text;
 
 namespace {
 
@@ -29,10 +27,9 @@ std::string step_heading(char value_letter, int k) {
 
 }  // namespace
 
-ResultTables::ResultTables(const std::string& folder, const std::string& file_name) {
-    platform::open_file(flow_file, folder + file_name + ".CSV", platform::FileMode::output);
-    platform::open_file(step_file, folder + file_name + "_2.CSV", platform::FileMode::output);
-}
+ResultTables::ResultTables(const std::string& folder, const std::string& file_name)
+    : flow_file_(folder + file_name + ".CSV", platform::FileMode::output),
+      step_file_(folder + file_name + "_2.CSV", platform::FileMode::output) {}
 
 void ResultTables::write_headers(int flow_method, int n) {
     std::string flow = " 深度 , BG , Dat0 , ";
@@ -55,25 +52,25 @@ void ResultTables::write_headers(int flow_method, int n) {
     flow += "   Q , ";
     flow += "   V , ";
     flow += "   K   ";
-    print_line(flow_file, flow);
-    print_line(step_file, step);
+    flow_file_.print_line(flow);
+    step_file_.print_line(step);
 }
 
 void ResultTables::begin_rows(float depth, float bg, float rho0) {
     const std::string start = fields(row_start, depth, bg, rho0);
-    print_text(flow_file, start);
-    print_text(step_file, start);
+    flow_file_.print_text(start);
+    step_file_.print_text(start);
 }
 
 void ResultTables::flow_step(float t, float rho, float q_step) {
-    print_text(flow_file, fields(flow_step_field, t, rho, q_step));
+    flow_file_.print_text(fields(flow_step_field, t, rho, q_step));
 }
 
 void ResultTables::step_pair(float t_k, float rho_k, float s_k, float t_k1, float rho_k1, float s_k1,
                              double mean_flow) {
-    print_text(step_file, fields(step_field, t_k, rho_k, s_k));
-    print_text(step_file, fields(step_field, t_k1, rho_k1, s_k1));
-    print_text(step_file, picture(value_field, mean_flow));
+    step_file_.print_text(fields(step_field, t_k, rho_k, s_k));
+    step_file_.print_text(fields(step_field, t_k1, rho_k1, s_k1));
+    step_file_.print_text(picture(value_field, mean_flow));
 }
 
 void ResultTables::end_rows(float q, float area, float i, float q_per_second, float k_times_i, float k) {
@@ -83,13 +80,13 @@ void ResultTables::end_rows(float q, float area, float i, float q_per_second, fl
     rest += picture(value_field, q_per_second);
     rest += picture(" ##.###### , ", k_times_i);
     rest += picture(" ##.###### ", k);
-    print_line(flow_file, rest);
-    print_line(step_file);
+    flow_file_.print_line(rest);
+    step_file_.print_line();
 }
 
 void ResultTables::close() {
-    platform::close_file(flow_file);
-    platform::close_file(step_file);
+    flow_file_.complete();
+    step_file_.complete();
 }
 
 }  // namespace logging

@@ -6,14 +6,14 @@
 
 #include <string>
 
+#include "platform/text_file.h"
+
 namespace logging {
 
 class ResultTables {
 public:
-    static constexpr int flow_file = 1;
-    static constexpr int step_file = 2;
-
-    // Creates folder + file_name + ".CSV" and "_2.CSV"; they appear when closed.
+    // Creates folder + file_name + ".CSV" and "_2.CSV"; they appear when closed, and
+    // tables dropped unclosed leave nothing behind.
     ResultTables(const std::string& folder, const std::string& file_name);
     ResultTables(const ResultTables&) = delete;
     ResultTables& operator=(const ResultTables&) = delete;
@@ -34,6 +34,10 @@ public:
 
     // Puts both tables in place.
     void close();
+
+private:
+    platform::TextFile flow_file_;
+    platform::TextFile step_file_;
 };
 
 }  // namespace logging

@@ -31,9 +31,9 @@ std::string repeated(const std::string& s, int times) {
     return out;
 }
 
-void open_sheet(int file, const std::string& path, const std::string& title, const LOGGING_DATA_SET& ds) {
+platform::TextFile open_sheet(const std::string& path, const std::string& title, const LOGGING_DATA_SET& ds) {
     check_sheet_counts(path, ds);
-    platform::open_file(file, path, platform::FileMode::output);
+    platform::TextFile file(path, platform::FileMode::output);
     const std::string lines[] = {
         title,
         "",
@@ -46,10 +46,11 @@ void open_sheet(int file, const std::string& path, const std::string& title, con
         picture("・測 定 点 数 ：　 ### 点", ds.DEPTH_POINTS),
         picture("・測定 時間数 ：　 ### 回", ds.TIME_COUNT),
     };
-    for (const std::string& line : lines) platform::print_line(file, line);
+    for (const std::string& line : lines) file.print_line(line);
+    return file;
 }
 
-void write_sheet_table(int file, const SheetTable& t) {
+void write_sheet_table(platform::TextFile& file, const SheetTable& t) {
     const int p = t.points;
     const int lines = p > 0 ? (p + 1) / 2 : 0;  // P / 2 rounded up
     const bool long_layout = p > t.short_limit;
@@ -60,13 +61,13 @@ void write_sheet_table(int file, const SheetTable& t) {
     auto table_line = [&](int left, int right) {
         if (++count > limit) {
             count = 2;
-            platform::print_line(file, t.heading);
-            platform::print_line(file, t.rule);
+            file.print_line(t.heading);
+            file.print_line(t.rule);
         }
         std::string line = entry(left);
         line += t.gap;
         line += entry(right);
-        platform::print_line(file, line);
+        file.print_line(line);
     };
     if (!long_layout) {
         for (int i = 1; i <= lines; ++i) table_line(i, i + lines);
@@ -83,7 +84,7 @@ void write_sheet_table(int file, const SheetTable& t) {
             remaining -= 2 * page_lines;
         }
     }
-    if (long_layout || p < t.short_limit) platform::print_line(file, t.rule);
+    if (long_layout || p < t.short_limit) file.print_line(t.rule);
 }
 
 }  // namespace logging

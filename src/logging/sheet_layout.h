@@ -6,6 +6,7 @@
 #include <string>
 
 #include "logging/data_set.h"
+#include "platform/text_file.h"
 
 namespace logging {
 
@@ -17,7 +18,7 @@ std::string repeated(const std::string& s, int times);
 
 // Opens a sheet for output and writes the ten head lines both sheets share. Counts the
 // arrays cannot hold are refused before anything is written.
-void open_sheet(int file, const std::string& path, const std::string& title, const LOGGING_DATA_SET& ds);
+platform::TextFile open_sheet(const std::string& path, const std::string& title, const LOGGING_DATA_SET& ds);
 
 struct SheetTable {
     int points = 0;            // P
@@ -31,6 +32,6 @@ struct SheetTable {
 };
 
 // Writes the table lines and the closing rule to an open output file.
-void write_sheet_table(int file, const SheetTable& table);
+void write_sheet_table(platform::TextFile& file, const SheetTable& table);
 
 }  // namespace logging

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -15,6 +16,12 @@ public:
 };
 
 [[noreturn]] void fail(const std::string& message);
+
+// A field from a file or a user as a message quotes it: at most MESSAGE_FIELD_BYTES, cut on a
+// character boundary and ending in "…" when cut, so that a long field never pushes the file
+// name and the reason off the screen.
+inline constexpr std::size_t MESSAGE_FIELD_BYTES = 40;
+std::string message_field(std::string_view field);
 
 // The numeric failures: a number beyond the range of its type; a number where text
 // belongs, or text where a number belongs.

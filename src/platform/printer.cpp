@@ -132,7 +132,11 @@ struct PrinterObject::Pdf {
     ~Pdf() {
         if (cr) cairo_destroy(cr);
         if (surface) cairo_surface_destroy(surface);
-        if (!os_path.empty()) os().unlink(os_path.c_str());
+        try {
+            if (!os_path.empty()) os().unlink(os_path.c_str());
+        } catch (...) {
+            // A destructor never throws.
+        }
     }
 };
 
@@ -172,14 +176,12 @@ std::string PrinterObject::hold_name() const {
 }
 
 PrinterObject::~PrinterObject() {
-    release_hold(hold_name());
-    // A job abandoned by a failure is dropped: half a printout must not pass for a whole one.
-    if (pdf_ && std::uncaught_exceptions() == exceptions_at_start_) {
-        try {
-            end_doc();
-        } catch (...) {
-            // A destructor cannot report; the temporary PDF is removed with pdf_.
-        }
+    try {
+        release_hold(hold_name());
+        // A job abandoned by a failure is dropped: half a printout must not pass for a whole one.
+        if (pdf_ && std::uncaught_exceptions() == exceptions_at_start_) end_doc();
+    } catch (...) {
+        // A destructor cannot report; the temporary PDF is removed with pdf_.
     }
 }
 

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
@@ -17,23 +19,50 @@
 
 namespace platform {
 
-namespace {
-
-struct OpenFile {
+struct TextFile::State {
     std::string path;       // as the caller gave it, for messages
     FileMode mode = FileMode::input;
-    // input
+    bool open = true;
+    int fd = -1;
+    // input: read piece by piece; `data` holds the current line from its first byte on.
     std::string data;
     std::size_t pos = 0;
+    std::size_t line_begin = 0;                   // first byte of the current line in data
+    std::size_t line_end = std::string::npos;     // its CR or LF, or data's end; npos until known
+    bool line_counted = false;                    // line counts the current line
+    bool source_done = false;                     // nothing more comes: end, Ctrl-Z or a head's cap
+    bool whole = true;                            // a head: the file ended within it
+    std::size_t max_line = NO_LINE_LIMIT;
     long line = 0;          // lines started so far
     // output and append
-    int fd = -1;
     std::string pending;    // written to fd in large pieces
     std::string os_target;
     std::string os_temp;    // empty when writing in place (append)
+
+    State(const std::string& p, FileMode m);
+    ~State();
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    // Closes the file; an output not yet complete is removed with its temporary.
+    void drop() noexcept;
 };
 
+namespace {
+
+using State = TextFile::State;
+
+constexpr std::size_t read_piece = 1 << 16;
 constexpr std::size_t write_piece = 1 << 16;
+
+struct Files {
+    std::vector<State*> open;          // every file still open, for abandon_all_files()
+    std::map<int, TextFile> numbered;  // destroyed first: its files leave `open`
+};
+
+Files& files() {
+    static Files f;
+    return f;
+}
 
 [[noreturn]] void fail_os(const std::string& what, const std::string& path, int error) {
     fail(what + "：" + path + "（" + os_reason(error) + "）");
@@ -63,90 +92,130 @@ int create_temp(const std::string& os_target, std::string& temp) {
     }
 }
 
-class Table {
-public:
-    ~Table() { abandon(); }
-    OpenFile& get(int number) {
-        auto it = files_.find(number);
-        if (it == files_.end()) fail("ファイル番号 " + std::to_string(number) + " のファイルは開かれていません");
-        return it->second;
-    }
-    bool has(int number) const { return files_.count(number) != 0; }
-    OpenFile& add(int number, OpenFile f) {
-        if (has(number))
-            fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + files_[number].path);
-        return files_.emplace(number, std::move(f)).first->second;
-    }
-    void remove(int number) { files_.erase(number); }
-    void abandon() {
-        for (auto& [n, f] : files_) drop(f);
-        files_.clear();
-    }
-    void abandon(int number) {
-        auto it = files_.find(number);
-        if (it == files_.end()) return;
-        drop(it->second);
-        files_.erase(it);
-    }
-private:
-    static void drop(OpenFile& f) {
-        if (f.fd >= 0) os().close(f.fd);
-        if (!f.os_temp.empty()) os().unlink(f.os_temp.c_str());
-    }
-    std::map<int, OpenFile> files_;
-};
+// As the data file readers name a line: "FILE (12 行目)".
+std::string describe(const State& f, long line) { return f.path + " (" + std::to_string(line) + " 行目)"; }
+std::string describe(const State& f) { return describe(f, f.line); }
 
-Table& table() {
-    static Table t;
-    return t;
+void end_source(State& f) {
+    f.source_done = true;
+    if (f.fd >= 0) os().close(f.fd);
+    f.fd = -1;
 }
 
-// As the data file readers name a line: "FILE (12 行目)".
-std::string describe(const OpenFile& f) { return f.path + " (" + std::to_string(f.line) + " 行目)"; }
+// Reads the next piece of the file behind what data holds, first dropping what lies before
+// the current line (offsets into data move with it); false when no byte came.
+bool read_more(State& f) {
+    if (f.source_done) return false;
+    f.data.erase(0, f.line_begin);
+    f.pos -= f.line_begin;
+    f.line_begin = 0;
+    const std::size_t old_size = f.data.size();
+    f.data.resize(old_size + read_piece);
+    ssize_t n;
+    do {
+        n = os().read(f.fd, f.data.data() + old_size, read_piece);
+    } while (n < 0 && errno == EINTR);
+    const int error = errno;
+    f.data.resize(old_size + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    if (n < 0) {
+        end_source(f);
+        fail_os("ファイルが読めません", f.path, error);
+    }
+    // Ctrl-Z is the old end-of-file mark, not data; it is never part of a CP932 character.
+    const auto eof = f.data.find('\x1A', old_size);
+    if (eof != std::string::npos) f.data.resize(eof);
+    if (n == 0 || eof != std::string::npos) end_source(f);
+    return f.data.size() > old_size;
+}
+
+[[noreturn]] void refuse_long_line(const State& f) {
+    fail("行が長すぎます（" + std::to_string(f.max_line) + " バイトまで）：" +
+         describe(f, f.line + (f.line_counted ? 0 : 1)));
+}
+
+// Makes data hold the current line through its line end, and the byte after a CR (its LF,
+// if any), or through the end of the file; a line longer than max_line is refused before
+// more of it is read.
+void take_line(State& f) {
+    if (f.line_end != std::string::npos) return;
+    std::size_t scan = f.pos;
+    for (;;) {
+        const auto end = f.data.find_first_of("\r\n", scan);
+        const std::size_t stop = end == std::string::npos ? f.data.size() : end;
+        if (stop - f.line_begin > f.max_line) refuse_long_line(f);
+        if (end != std::string::npos && (f.data[end] == '\n' || end + 1 < f.data.size())) {
+            f.line_end = end;
+            return;
+        }
+        // Not yet known where the line ends, or whether LF follows its CR.
+        const std::size_t from_line = stop - f.line_begin;
+        const bool more = read_more(f);
+        scan = f.line_begin + from_line;
+        if (!more) {
+            f.line_end = scan;
+            return;
+        }
+    }
+}
+
+bool input_exhausted(State& f) {
+    while (f.pos >= f.data.size())
+        if (!read_more(f)) return true;
+    return false;
+}
 
 // A line ends at CR LF, LF or CR alone.
-bool at_line_end(const OpenFile& f) {
+bool at_line_end(const State& f) {
     return f.pos >= f.data.size() || f.data[f.pos] == '\n' || f.data[f.pos] == '\r';
 }
 
-void skip_line_end(OpenFile& f) {
+void skip_line_end(State& f) {
+    const std::size_t start = f.pos;
     if (f.pos < f.data.size() && f.data[f.pos] == '\r') ++f.pos;
     if (f.pos < f.data.size() && f.data[f.pos] == '\n') ++f.pos;
+    if (f.pos == start) return;
+    f.line_begin = f.pos;
+    f.line_end = std::string::npos;
+    f.line_counted = false;
 }
 
 // Reading starts a new line whenever the previous read consumed a line end.
-void note_line_start(OpenFile& f) {
-    if (f.pos == 0 || f.data[f.pos - 1] == '\n' || f.data[f.pos - 1] == '\r') ++f.line;
+void note_line_start(State& f) {
+    if (f.line_counted) return;
+    ++f.line;
+    f.line_counted = true;
 }
 
-bool input_exhausted(const OpenFile& f) { return f.pos >= f.data.size(); }
-
-OpenFile& input_file(int number) {
-    OpenFile& f = table().get(number);
-    if (f.mode != FileMode::input) fail("読み込み用に開かれていないファイルです：" + f.path);
-    return f;
-}
-
-OpenFile& output_file(int number) {
-    OpenFile& f = table().get(number);
-    if (f.mode == FileMode::input) fail("書き込み用に開かれていないファイルです：" + f.path);
-    return f;
-}
-
-void begin_field(OpenFile& f) {
+// Before any read: the next line in data, counted.
+void begin_read(State& f) {
     if (input_exhausted(f)) fail("ファイルの終わりを越えて読もうとしました：" + describe(f));
+    take_line(f);
     note_line_start(f);
+}
+
+void begin_field(State& f) {
+    begin_read(f);
     while (f.pos < f.data.size() && f.data[f.pos] == ' ') ++f.pos;
 }
 
 // After a field: blanks, then one "," or ":" or the line end.
-void end_field(OpenFile& f) {
+void end_field(State& f) {
     while (f.pos < f.data.size() && f.data[f.pos] == ' ') ++f.pos;
     if (f.pos < f.data.size() && (f.data[f.pos] == ',' || f.data[f.pos] == ':')) {
         ++f.pos;
     } else if (at_line_end(f)) {
         skip_line_end(f);
     }
+}
+
+State& input_of(State& f) {
+    if (f.mode != FileMode::input) fail("読み込み用に開かれていないファイルです：" + f.path);
+    return f;
+}
+
+State& output_of(State& f) {
+    if (f.mode == FileMode::input) fail("書き込み用に開かれていないファイルです：" + f.path);
+    return f;
 }
 
 // Reads at most limit bytes; `whole` tells whether the file ended within them.
@@ -214,25 +283,35 @@ mode_t replaced_file_mode(const std::string& os_target) {
 
 }  // namespace
 
-bool open_file_head(int number, const std::string& path, std::size_t max_bytes) {
-    if (table().has(number)) fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + file_path(number));
-    OpenFile f;
-    f.path = path;
-    f.mode = FileMode::input;
-    bool whole = true;
-    f.data = read_input(path, resolve_os_path(path), max_bytes, &whole);
-    table().add(number, std::move(f));
-    return whole;
+TextFile::State::State(const std::string& p, FileMode m) : path(p), mode(m) { files().open.push_back(this); }
+
+TextFile::State::~State() {
+    drop();
+    std::erase(files().open, this);
 }
 
-void open_file(int number, const std::string& path, FileMode mode) {
-    if (table().has(number)) fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + file_path(number));
-    OpenFile f;
-    f.path = path;
-    f.mode = mode;
+void TextFile::State::drop() noexcept {
+    if (!open) return;
+    open = false;
+    try {
+        if (fd >= 0) os().close(fd);
+        if (!os_temp.empty()) os().unlink(os_temp.c_str());
+    } catch (...) {
+        // Dropping is the cleanup after a failure: it must not fail again.
+    }
+    fd = -1;
+    os_temp.clear();
+}
+
+TextFile::TextFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+TextFile::TextFile(const std::string& path, FileMode mode, std::size_t max_line)
+    : state_(std::make_unique<State>(path, mode)) {
+    State& f = *state_;
     const std::string os_name = resolve_os_path(path);
     if (mode == FileMode::input) {
-        f.data = read_input(path, os_name);
+        f.fd = open_input(path, os_name, 0);
+        f.max_line = max_line;
     } else if (mode == FileMode::append) {
         // Never through a symbolic link that appeared since the file was made.
         f.fd = os().open(os_name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -249,70 +328,77 @@ void open_file(int number, const std::string& path, FileMode mode) {
         ::fchmod(f.fd, kept_mode);
         f.os_target = os_name;
     }
-    table().add(number, std::move(f));
 }
 
-void close_file(int number) {
-    if (!table().has(number)) return;
-    OpenFile f = std::move(table().get(number));
-    table().remove(number);
-    if (f.fd < 0) return;
+TextFile TextFile::head(const std::string& path, std::size_t max_bytes) {
+    auto state = std::make_unique<State>(path, FileMode::input);
+    state->data = read_input(path, resolve_os_path(path), max_bytes, &state->whole);
+    state->source_done = true;
+    return TextFile(std::move(state));
+}
+
+TextFile::TextFile(TextFile&& other) noexcept = default;
+
+TextFile& TextFile::operator=(TextFile&& other) noexcept = default;
+
+TextFile::~TextFile() = default;
+
+TextFile::State& TextFile::open_state() const {
+    if (!state_ || !state_->open) fail("ファイルは閉じられています：" + (state_ ? state_->path : std::string()));
+    return *state_;
+}
+
+bool TextFile::is_open() const { return state_ && state_->open; }
+
+const std::string& TextFile::path() const { return open_state().path; }
+
+bool TextFile::whole() const { return open_state().whole; }
+
+void TextFile::complete() {
+    State& f = open_state();
+    if (f.mode == FileMode::input || f.fd < 0) {
+        f.drop();
+        return;
+    }
     int error = 0;
     if (!write_all(f.fd, f.pending)) error = errno;
     // The data reaches the disk before the name points at it.
     if (!error && !f.os_temp.empty() && os().fsync(f.fd) != 0) error = errno;
-    if (os().close(f.fd) != 0 && !error) error = errno;
+    const int fd = std::exchange(f.fd, -1);
+    if (os().close(fd) != 0 && !error) error = errno;
     if (!f.os_temp.empty()) {
+        const std::string temp = std::exchange(f.os_temp, std::string());
         if (f.mode == FileMode::create_new) {
             // link() never replaces an entry that appeared meanwhile, nor follows a link.
-            if (!error && os().link(f.os_temp.c_str(), f.os_target.c_str()) != 0) error = errno;
-            os().unlink(f.os_temp.c_str());
+            if (!error && os().link(temp.c_str(), f.os_target.c_str()) != 0) error = errno;
+            os().unlink(temp.c_str());
         } else {
-            if (!error && os().rename(f.os_temp.c_str(), f.os_target.c_str()) != 0) error = errno;
-            if (error) os().unlink(f.os_temp.c_str());
+            if (!error && os().rename(temp.c_str(), f.os_target.c_str()) != 0) error = errno;
+            if (error) os().unlink(temp.c_str());
         }
         // Best effort: some file systems cannot sync a folder, and the file is in place.
         if (!error) sync_folder_of(f.os_target);
     }
+    f.drop();
     if (error) fail_os("ファイルに書き込めません", f.path, error);
 }
 
-std::string read_plain_file(const std::string& path) {
-    // Not blocking on a pipe that has no writer: such a file is refused below anyway.
-    const int fd = open_input(path, os_path(path), O_NOFOLLOW | O_NONBLOCK);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        os().close(fd);
-        fail("通常のファイルではありません：" + path);
-    }
-    return read_all(path, fd);
-}
+bool TextFile::at_end() { return input_exhausted(input_of(open_state())); }
 
-void abandon_all_files() { table().abandon(); }
+long TextFile::line_number() const { return open_state().line; }
 
-void abandon_file(int number) { table().abandon(number); }
-
-bool is_open(int number) { return table().has(number); }
-
-const std::string& file_path(int number) { return table().get(number).path; }
-
-bool at_end(int number) { return input_exhausted(input_file(number)); }
-
-long line_number(int number) { return table().get(number).line; }
-
-std::string line_input(int number) {
-    OpenFile& f = input_file(number);
-    if (input_exhausted(f)) fail("ファイルの終わりを越えて読もうとしました：" + describe(f));
-    note_line_start(f);
-    std::size_t start = f.pos;
-    while (!at_line_end(f)) ++f.pos;
+std::string TextFile::line_input() {
+    State& f = input_of(open_state());
+    begin_read(f);
+    const std::size_t start = f.pos;
+    f.pos = f.line_end;
     std::string line = f.data.substr(start, f.pos - start);
     skip_line_end(f);
     return line;
 }
 
-std::string input_text(int number) {
-    OpenFile& f = input_file(number);
+std::string TextFile::input_text() {
+    State& f = input_of(open_state());
     begin_field(f);
     std::string field;
     if (f.pos < f.data.size() && f.data[f.pos] == '"') {
@@ -335,9 +421,11 @@ std::string input_text(int number) {
 namespace {
 
 // The text of the next numeric field, checked to hold a number; leaves f after the field.
-std::string number_field(OpenFile& f) {
+std::string number_field(State& f) {
     // A numeric field may start on a later line, as blank-separated numbers often do.
-    while (!input_exhausted(f) && at_line_end(f)) {
+    while (!input_exhausted(f)) {
+        take_line(f);
+        if (!at_line_end(f)) break;
         note_line_start(f);
         skip_line_end(f);
     }
@@ -345,40 +433,38 @@ std::string number_field(OpenFile& f) {
     std::size_t start = f.pos;
     while (!at_line_end(f) && f.data[f.pos] != ' ' && f.data[f.pos] != ',' && f.data[f.pos] != ':') ++f.pos;
     std::string field = f.data.substr(start, f.pos - start);
-    if (!starts_with_number(field)) fail("数値であるべき所が数値ではありません：" + describe(f) + "：\"" + field + "\"");
+    if (!starts_with_number(field))
+        fail("数値であるべき所が数値ではありません：" + describe(f) + "：\"" + message_field(field) + "\"");
     end_field(f);
     return field;
 }
 
 // The value of a field, with the file and line named when it overflows.
 template <class T>
-T field_value(const OpenFile& f, const std::string& field, std::optional<T> (*convert)(std::string_view)) {
+T field_value(const State& f, const std::string& field, std::optional<T> (*convert)(std::string_view)) {
     if (const std::optional<T> v = convert(field)) return *v;
     fail("数値が大きすぎます：" + describe(f));
 }
 
 }  // namespace
 
-double input_number(int number) {
-    OpenFile& f = input_file(number);
-    const std::string field = number_field(f);
-    return field_value(f, field, try_val);
+double TextFile::input_number() {
+    State& f = input_of(open_state());
+    return field_value(f, number_field(f), try_val);
 }
 
-float input_single(int number) {
-    OpenFile& f = input_file(number);
-    const std::string field = number_field(f);
-    return field_value(f, field, try_val_single);
+float TextFile::input_single() {
+    State& f = input_of(open_state());
+    return field_value(f, number_field(f), try_val_single);
 }
 
-int input_integer(int number) {
-    OpenFile& f = input_file(number);
-    const std::string field = number_field(f);
-    return field_value(f, field, try_val_integer);
+int TextFile::input_integer() {
+    State& f = input_of(open_state());
+    return field_value(f, number_field(f), try_val_integer);
 }
 
-void print_text(int number, std::string_view text) {
-    OpenFile& f = output_file(number);
+void TextFile::print_text(std::string_view text) {
+    State& f = output_of(open_state());
     f.pending += text;
     if (f.pending.size() >= write_piece) {
         if (!write_all(f.fd, f.pending)) fail_os("ファイルに書き込めません", f.path, errno);
@@ -386,12 +472,82 @@ void print_text(int number, std::string_view text) {
     }
 }
 
-void print_line(int number, std::string_view text) {
-    print_text(number, text);
-    print_text(number, "\r\n");
+void TextFile::print_line(std::string_view text) {
+    print_text(text);
+    print_text("\r\n");
 }
 
-void print_line(int number) { print_text(number, "\r\n"); }
+void TextFile::print_line() { print_text("\r\n"); }
+
+void TextFile::write_record(const Record& record) { print_line(record.str()); }
+
+std::string read_plain_file(const std::string& path) {
+    // Not blocking on a pipe that has no writer: such a file is refused below anyway.
+    const int fd = open_input(path, os_path(path), O_NOFOLLOW | O_NONBLOCK);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        os().close(fd);
+        fail("通常のファイルではありません：" + path);
+    }
+    return read_all(path, fd);
+}
+
+namespace {
+
+TextFile& numbered_file(int number) {
+    auto it = files().numbered.find(number);
+    if (it == files().numbered.end()) fail("ファイル番号 " + std::to_string(number) + " のファイルは開かれていません");
+    return it->second;
+}
+
+// Before the file is opened: a busy number never creates one.
+void check_free(int number) {
+    if (is_open(number))
+        fail("ファイル番号 " + std::to_string(number) + " はすでに使われています：" + file_path(number));
+}
+
+}  // namespace
+
+void open_file(int number, const std::string& path, FileMode mode, std::size_t max_line) {
+    check_free(number);
+    files().numbered.emplace(number, TextFile(path, mode, max_line));
+}
+
+bool open_file_head(int number, const std::string& path, std::size_t max_bytes) {
+    check_free(number);
+    TextFile file = TextFile::head(path, max_bytes);
+    const bool whole = file.whole();
+    files().numbered.emplace(number, std::move(file));
+    return whole;
+}
+
+void close_file(int number) {
+    auto node = files().numbered.extract(number);
+    if (node) node.mapped().complete();
+}
+
+void abandon_all_files() noexcept {
+    files().numbered.clear();
+    for (State* f : files().open) f->drop();
+}
+
+void abandon_file(int number) noexcept { files().numbered.erase(number); }
+
+bool is_open(int number) { return files().numbered.count(number) != 0; }
+
+const std::string& file_path(int number) { return numbered_file(number).path(); }
+
+bool at_end(int number) { return numbered_file(number).at_end(); }
+std::string line_input(int number) { return numbered_file(number).line_input(); }
+std::string input_text(int number) { return numbered_file(number).input_text(); }
+double input_number(int number) { return numbered_file(number).input_number(); }
+float input_single(int number) { return numbered_file(number).input_single(); }
+int input_integer(int number) { return numbered_file(number).input_integer(); }
+long line_number(int number) { return numbered_file(number).line_number(); }
+void print_text(int number, std::string_view text) { numbered_file(number).print_text(text); }
+void print_line(int number, std::string_view text) { numbered_file(number).print_line(text); }
+void print_line(int number) { numbered_file(number).print_line(); }
+void write_record(int number, const Record& record) { numbered_file(number).write_record(record); }
 
 void Record::separate() {
     if (!line_.empty()) line_ += ',';
@@ -422,8 +578,6 @@ Record& Record::integer(long long v) {
     line_ += trim(integer_text(v));
     return *this;
 }
-
-void write_record(int number, const Record& record) { print_line(number, record.str()); }
 
 std::string number_item(float v) { return single_text(v) + " "; }
 std::string number_item(double v) { return double_text(v) + " "; }

@@ -23,13 +23,8 @@ constexpr const char* DRAWING_FONT = "ＭＳ ゴシック";
 template <typename Each>
 void for_each_record(const std::string& path, Each each) {
     plot::open_spool_input(SPOOL_INPUT, path);
-    try {
-        for (plot::GRAPH_SPOOL_RECORD r; plot::read_spool_record(SPOOL_INPUT, r);) each(r);
-    } catch (...) {
-        platform::close_file(SPOOL_INPUT);
-        throw;
-    }
-    platform::close_file(SPOOL_INPUT);
+    const platform::FileNumberScope closing(SPOOL_INPUT);
+    for (plot::GRAPH_SPOOL_RECORD r; plot::read_spool_record(SPOOL_INPUT, r);) each(r);
 }
 
 bool is_line_or_box(const std::string& kind) { return kind == "L" || kind == "B" || kind == "B2"; }
@@ -107,12 +102,10 @@ std::string document_name() { return common::DOC_TITLE.empty() ? "GRAPH" : commo
 // The first field of "TEMP.$$$": 1 for the portrait area; landscape when it is missing.
 int orientation_file() {
     if (!platform::file_exists("TEMP.$$$")) return 2;
-    platform::open_file(SPOOL_INPUT, "TEMP.$$$", platform::FileMode::input);
+    platform::TextFile in("TEMP.$$$", platform::FileMode::input);
     int orientation = 2;
     // A field that is no INTEGER leaves the landscape area.
-    if (!platform::at_end(SPOOL_INPUT))
-        orientation = platform::try_val_integer(platform::input_text(SPOOL_INPUT)).value_or(2);
-    platform::close_file(SPOOL_INPUT);
+    if (!in.at_end()) orientation = platform::try_val_integer(in.input_text()).value_or(2);
     return orientation;
 }
 

@@ -14,7 +14,13 @@ namespace printing {
 namespace {
 
 constexpr float X0 = 300, Y0 = 220;
-constexpr int TAGGED_FILE = 1;
+
+std::vector<std::string> file_lines(const std::string& path) {
+    std::vector<std::string> lines;
+    platform::TextFile in(path, platform::FileMode::input);
+    while (!in.at_end()) lines.push_back(in.line_input());
+    return lines;
+}
 
 std::string tag_of(const std::string& line) { return platform::char_mid(line, 1, 3); }
 // From the sixth character on; a shorter line has no text.
@@ -88,10 +94,7 @@ private:
 void PRINTER_OUT3(const std::string& folder, const std::string& file_name, const std::string& printer_name,
                   const std::string& page_heading, const std::string& caption, float rule_length, int footer_line,
                   int font_size) {
-    std::vector<std::string> lines;
-    platform::open_file(TAGGED_FILE, folder + file_name, platform::FileMode::input);
-    while (!platform::at_end(TAGGED_FILE)) lines.push_back(platform::line_input(TAGGED_FILE));
-    platform::close_file(TAGGED_FILE);
+    const std::vector<std::string> lines = file_lines(folder + file_name);
 
     std::unique_ptr<PrintJob> job = new_print_job();
     job->select_printer(printer_name);

@@ -11,7 +11,6 @@ namespace printing {
 
 namespace {
 
-constexpr int file_number = 1;
 constexpr double rule_right = 1900;
 constexpr double title_x = 1700, title_y = 125;
 constexpr double top_rules[] = {160, 170};
@@ -20,13 +19,6 @@ constexpr double rule_pen = 3;
 const std::string font = "ＭＳ ゴシック";
 // Names the file in the footer of the listing without a title; 17 columns.
 const std::string file_label = "ファイル名：     ";
-
-struct InputFile {
-    InputFile(const std::string& path) { platform::open_file(file_number, path, platform::FileMode::input); }
-    ~InputFile() {
-        if (platform::is_open(file_number)) platform::close_file(file_number);
-    }
-};
 
 struct Listing {
     bool titled = true;
@@ -44,7 +36,8 @@ platform::PrintResult print_listing(const std::string& path, const std::string& 
                                     const Listing& listing) {
     const SheetGeometry g = sheet_geometry(font_size, listing.x0);
     platform::PrinterObject printer;
-    InputFile file(path);  // before the document: nothing is printed of a file that cannot be opened
+    // Before the document: nothing is printed of a file that cannot be opened.
+    platform::TextFile file(path, platform::FileMode::input);
     printer.select_printer(printer_name);
     printer.start_doc("PRINT");
     printer.scale_mode(2);
@@ -64,7 +57,7 @@ platform::PrintResult print_listing(const std::string& path, const std::string& 
         printer.end_page();
         page_open = false;
     };
-    while (!platform::at_end(file_number)) {
+    while (!file.at_end()) {
         if (!page_open) {
             printer.start_page();
             if (listing.titled) {
@@ -80,10 +73,9 @@ platform::PrintResult print_listing(const std::string& path, const std::string& 
             page_open = true;
         }
         ++count;
-        printer.print_text(line_indent + platform::line_input(file_number));
+        printer.print_text(line_indent + file.line_input());
         if (count % g.lines == 0) close_page();
     }
-    platform::close_file(file_number);
     if (page_open) close_page();
     return printer.end_doc();
 }

@@ -53,24 +53,15 @@ Listing list(const std::string& folder, const std::string& extension) {
     return l;
 }
 
-int free_file_number() {
-    for (int n = 1; n < 256; ++n)
-        if (!platform::is_open(n)) return n;
-    platform::fail("空いているファイル番号がありません");
-}
-
-// Reads what `read` wants from the file; false, with the file closed, when the file
-// cannot be opened or ends too early.
+// Reads what `read` wants from the file; false when the file cannot be opened or ends
+// too early.
 template <typename Read>
 bool read_head(const std::string& path, Read read) {
-    const int n = free_file_number();
     try {
-        platform::open_file_head(n, path, head_bytes);
-        read(n);
-        platform::close_file(n);
+        platform::TextFile in = platform::TextFile::head(path, head_bytes);
+        read(in);
         return true;
     } catch (const platform::Failure&) {
-        if (platform::is_open(n)) platform::close_file(n);
         return false;
     }
 }
@@ -131,9 +122,9 @@ void FSELECT(const std::string& title, const std::string& folder, const std::str
         auto& row = table[k];
         row[1] = l.names[k];
         if (platform::trim(l.names[k]) == wanted) start = i;
-        read_head(folder + l.disk_names[k], [&](int n) {
-            platform::input_text(n);
-            const std::string second = platform::input_text(n);
+        read_head(folder + l.disk_names[k], [&](platform::TextFile& in) {
+            in.input_text();
+            const std::string second = in.input_text();
             int parts = 0;
             std::vector<std::string> fields(2);
             MCOUNTER(second, "/", parts, fields);
@@ -166,11 +157,11 @@ void FSELECT02(const std::string& title, const std::string& folder, const std::s
         auto& row = table[k];
         row[1] = l.names[k];
         std::string head, date, time;
-        if (read_head(folder + l.disk_names[k], [&](int n) {
-                head = platform::line_input(n);
-                platform::input_text(n);
-                date = platform::input_text(n);
-                time = platform::input_text(n);
+        if (read_head(folder + l.disk_names[k], [&](platform::TextFile& in) {
+                head = in.line_input();
+                in.input_text();
+                date = in.input_text();
+                time = in.input_text();
             })) {
             row[2] = head;
             row[3] = date;

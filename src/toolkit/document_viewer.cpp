@@ -29,6 +29,25 @@ const std::string indent = "  ";
 // character boundary: the words a reader needs come first.
 std::string table_entry(const std::string& line) { return platform::fit_width(line, line_width); }
 
+// The table entries of a document, up to its "* end *" line, or to the cap with a note.
+std::vector<std::string> document_lines(const std::string& path) {
+    std::vector<std::string> lines(1);
+    platform::TextFile in = platform::TextFile::head(path, max_bytes);
+    bool ended = false;
+    while (!in.at_end() && static_cast<int>(lines.size()) <= max_lines) {
+        std::string line = in.line_input();
+        // The last line of a cut file may itself be cut: the note stands for it.
+        if (!in.whole() && in.at_end()) break;
+        if (line == "* end *") {
+            ended = true;
+            break;
+        }
+        lines.push_back(table_entry(line));
+    }
+    if (!in.whole() && !ended && static_cast<int>(lines.size()) <= max_lines) lines.push_back(table_entry(cut_note));
+    return lines;
+}
+
 void print_row(int row, const std::string& text) {
     auto& s = platform::screen();
     s.locate(0, row, false);
@@ -51,27 +70,7 @@ void VIEW00(const std::string& folder, const std::string& file_name) {
         STOPKEY();
         return;
     }
-    std::vector<std::string> lines(1);
-    const bool whole = platform::open_file_head(1, folder + file_name, max_bytes);
-    try {
-        bool ended = false;
-        while (!platform::at_end(1) && static_cast<int>(lines.size()) <= max_lines) {
-            std::string line = platform::line_input(1);
-            // The last line of a cut file may itself be cut: the note stands for it.
-            if (!whole && platform::at_end(1)) break;
-            if (line == "* end *") {
-                ended = true;
-                break;
-            }
-            lines.push_back(table_entry(line));
-        }
-        if (!whole && !ended && static_cast<int>(lines.size()) <= max_lines)
-            lines.push_back(table_entry(cut_note));
-    } catch (...) {
-        platform::close_file(1);
-        throw;
-    }
-    platform::close_file(1);
+    const std::vector<std::string> lines = document_lines(folder + file_name);
     const std::string title = "  ☆ ファイルビュウ 【 " + file_name + " 】        << ESC / END >> ";
     std::string key;
     INP_VIEW0(title, 23, static_cast<int>(lines.size()) - 1, 7, lines, key);

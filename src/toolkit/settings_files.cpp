@@ -11,9 +11,10 @@ namespace toolkit {
 
 namespace {
 
-constexpr int file_number = 1;
-// Only the first line counts; more than this is no settings file.
-constexpr std::size_t head_bytes = 64 * 1024;
+// Only the first line counts. The longest a settings file holds is a path, which the
+// system keeps under 4096 bytes (no longer in CP932 than in UTF-8); a longer line makes
+// the file malformed, and nothing after it is read.
+constexpr std::size_t line_bytes = 8192;
 
 bool exists(const std::string& base, const std::string& extension) {
     int found = 0;
@@ -21,27 +22,19 @@ bool exists(const std::string& base, const std::string& extension) {
     return found == 1;
 }
 
-// The first line of a settings file, or false when the file is missing or empty.
+// The first line of a settings file, or false when the file is missing, empty or its
+// line too long.
 bool first_line(const std::string& file, std::string& line) {
-    platform::open_file_head(file_number, file, head_bytes);
-    bool got = false;
-    try {
-        if (!platform::at_end(file_number)) {
-            line = platform::line_input(file_number);
-            got = true;
-        }
-    } catch (...) {
-        platform::close_file(file_number);
-        throw;
-    }
-    platform::close_file(file_number);
-    return got;
+    platform::TextFile in = platform::TextFile::head(file, line_bytes + 2);  // and its CR LF
+    if (in.at_end()) return false;
+    line = in.line_input();
+    return line.size() <= line_bytes;
 }
 
 void write_line(const std::string& file, const std::string& line) {
-    platform::open_file(file_number, file, platform::FileMode::output);
-    platform::print_line(file_number, line);
-    platform::close_file(file_number);
+    platform::TextFile out(file, platform::FileMode::output);
+    out.print_line(line);
+    out.complete();
 }
 
 }  // namespace

@@ -179,8 +179,11 @@ TEST_F(ImportFile, AMalformedFileIsRefusedNamingFileAndLineAndChangesNothing) {
     for (int r = 1; r <= 2; ++r) wide.push_back("caption");
     for (int i = 1; i <= 202; ++i) wide.push_back(i == 202 ? "5" : "--");
     wide.push_back(",s,,b,d,p,1,1,2,1");
-    struct Case { const char* what; std::string bytes; const char* message; } cases[] = {
+    struct Case { const char* what; std::string bytes; std::string message; } cases[] = {
         {"ends in the values", crlf({good.begin(), good.begin() + 40}), "(40 行目)"},
+        {"line too long", with(1, std::string(4097, 'x')), "行が長すぎます（4096 バイトまで）：D/BAD.TVN (2 行目)"},
+        {"long field cut", with(38, std::string(4000, 'x')),
+         "D/BAD.TVN (39 行目): 値が数値ではありません: \"" + std::string(38, 'x') + "…\""},
         {"ends in the header items", crlf({good.begin(), good.end() - 3}), "ファイルの終わりを越えて"},
         {"empty", "", "(0 行目)"},
         {"too many columns", with(0, "16 1001"), "列数 1001 は 0～1000"},

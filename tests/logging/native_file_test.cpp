@@ -233,6 +233,8 @@ TEST_F(NativeFile, ADataSetTheFileCannotHoldIsRefusedBeforeAnythingIsWritten) {
         {"line end", [](LOGGING_DATA_SET& d) { d.TIME_CAPTIONS[2] = "1\r\n2"; }, "改行"},
         {"name", [](LOGGING_DATA_SET& d) { d.FILE_NAME = "../x"; }, "../x"},
         {"empty name", [](LOGGING_DATA_SET& d) { d.FILE_NAME = ""; }, "ファイル名"},
+        {"line too long", [](LOGGING_DATA_SET& d) { d.SURVEY_NAME = std::string(16383, 'x'); },
+         "1 行目が長すぎます（16384 バイトまで）"},
     };
     write_bytes("D/SMALL.TVN", "import");
     write_bytes("D/SMALL.TVZ", "before");
@@ -257,7 +259,7 @@ TEST_F(NativeFile, AMalformedFileIsRefusedNamingFileAndLineAndChangesNothing) {
         s.replace(s.find(from), from.size(), to);
         return s;
     };
-    struct Case { const char* what; std::string bytes; const char* message; } cases[] = {
+    struct Case { const char* what; std::string bytes; std::string message; } cases[] = {
         {"ends in the depth rows", good.substr(0, good.find("    1.25   68.00")), "(19 行目)"},
         {"ends in the header", good.substr(0, good.find("\" 1\"")), "(5 行目)"},
         {"too many times", replaced("\" 3\",", "\" 8\","), "測定時間数 8 は 0～7"},
@@ -269,6 +271,8 @@ TEST_F(NativeFile, AMalformedFileIsRefusedNamingFileAndLineAndChangesNothing) {
         {"depth not a number", replaced("   68.00", "   abcde"), "(20 行目)"},
         {"report not a number", replaced("   12   31", "   12   ab"), "(59 行目)"},
         {"header number", replaced("\" .25\"", "\"\""), "(2 行目)"},
+        {"line too long", replaced("\"BH-1\"", "\"" + std::string(16380, 'x') + "\""),
+         "行が長すぎます（16384 バイトまで）：D/BAD.TVZ (2 行目)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

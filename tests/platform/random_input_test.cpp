@@ -2,12 +2,14 @@
 // without crashing or reading out of bounds (the sanitizer build runs these too).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
 #include "platform/number_text.h"
+#include "platform/os_calls.h"
 #include "platform/text_file.h"
 #include "support/test_support.h"
 
@@ -89,4 +91,41 @@ TEST(RandomInput, FieldReadingOfAnyFileEndsOrFailsCleanly) {
         }
         close_file(1);
     }
+}
+
+// Files are read a piece at a time: wherever the pieces end, every line, field, number
+// and failure comes out as when the whole file arrives at once.
+TEST(RandomInput, ReadingIsTheSameWhateverPiecesTheFileArrivesIn) {
+    testing_support::ScratchFolder scratch;
+    std::mt19937 random(1212);
+    const OsCalls real = real_os_calls();
+    auto read_all_ways = [&](unsigned seed) {
+        std::mt19937 choose(seed);
+        std::string log;
+        open_file(1, "in.txt", FileMode::input, 24);
+        try {
+            for (int k = 0; k < 300 && !at_end(1); ++k) {
+                switch (choose() % 4) {
+                    case 0: log += "[" + input_text(1) + "]"; break;
+                    case 1: log += "[" + single_text(input_single(1)) + "]"; break;
+                    case 2: log += "[" + line_input(1) + "]"; break;
+                    default: log += "[" + std::to_string(line_number(1)) + "]"; break;
+                }
+            }
+        } catch (const Failure& f) {
+            log += f.what();
+        }
+        close_file(1);
+        return log;
+    };
+    for (int i = 0; i < 300; ++i) {
+        testing_support::write_bytes("in.txt", random_bytes(random, 300, "\"ab 1.5,:\r\r\n\n\x1A表-E"));
+        const unsigned seed = random();
+        os().read = real.read;
+        const std::string whole = read_all_ways(seed);
+        std::size_t piece = 1 + static_cast<std::size_t>(i % 3);
+        os().read = [&](int fd, void* buffer, std::size_t size) { return real.read(fd, buffer, std::min(size, piece)); };
+        EXPECT_EQ(read_all_ways(seed), whole) << i;
+    }
+    os() = real;
 }

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/os_calls.h"
 #include "support/test_support.h"
 
 using namespace platform;
@@ -130,6 +133,9 @@ TEST(TextFileInput, BadInputFailsNamingFileAndLine) {
     });
     EXPECT_NE(message.find("in.txt"), std::string::npos) << message;
     EXPECT_EQ(message, "数値であるべき所が数値ではありません：in.txt (2 行目)：\"abc\"");
+    // A long field is cut: the file, the line and the reason stay readable.
+    with_input(std::string(5000, 'x'), [&] { message = failure_of([] { input_single(1); }); });
+    EXPECT_EQ(message, "数値であるべき所が数値ではありません：in.txt (1 行目)：\"" + std::string(38, 'x') + "…\"");
 
     with_input("x\n", [&] {
         line_input(1);
@@ -145,6 +151,41 @@ TEST(TextFileInput, BadInputFailsNamingFileAndLine) {
     message = failure_of([] { open_file(1, "missing.TVZ", FileMode::input); });
     EXPECT_EQ(message, "ファイルが見つかりません：missing.TVZ");
     EXPECT_FALSE(is_open(1));
+}
+
+// A file no reader could take is refused after its first bytes, however large it is.
+TEST(TextFileInput, ALineOverItsLimitIsRefusedBeforeItIsRead) {
+    ScratchFolder scratch;
+    testing_support::write_huge_file("huge.TVN", "16 4\r\n" + std::string(100, 'A'), std::uintmax_t{1} << 30);
+    testing_support::ReadCounter counter;
+    std::string message;
+    open_file(1, "huge.TVN", FileMode::input, 4096);
+    EXPECT_EQ(input_integer(1), 16);
+    EXPECT_EQ(input_integer(1), 4);
+    message = failure_of([] { line_input(1); });
+    close_file(1);
+    EXPECT_EQ(message, "行が長すぎます（4096 バイトまで）：huge.TVN (2 行目)");
+    EXPECT_LT(counter.bytes(), 1u << 20);
+
+    // Every way of reading keeps to the limit; the line end is not counted.
+    struct Case { std::string content; std::function<void()> read; bool refused; } cases[] = {
+        {"12345678\r\n", [] { line_input(1); }, false},
+        {"12345678", [] { line_input(1); }, false},
+        {"123456789\r\n", [] { line_input(1); }, true},
+        {"1\r\n\r\n123456789", [] { input_number(1); input_number(1); }, true},
+        {"\"234\",78\r\n", [] { input_text(1); input_text(1); }, false},
+        {"\"2345\",789\r", [] { input_text(1); }, true},
+        {" 1 2 3 4 5", [] { input_single(1); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        write_bytes("in.txt", c.content);
+        open_file(1, "in.txt", FileMode::input, 8);
+        message = failure_of(c.read);
+        close_file(1);
+        if (c.refused) EXPECT_EQ(message.rfind("行が長すぎます（8 バイトまで）：in.txt", 0), 0u) << message;
+        else EXPECT_EQ(message.find("行が長すぎます"), std::string::npos) << message;
+    }
 }
 
 TEST(TextFileOutput, LinesRecordsAndNumberItems) {
@@ -254,4 +295,97 @@ TEST(TextFileOutput, MisuseFails) {
     EXPECT_THROW(print_line(2, "x"), Failure);
     close_file(8);
     EXPECT_THROW(open_file(1, "nofolder/x.txt", FileMode::output), Failure);
+}
+
+namespace {
+
+// Descriptors the file layer opened through the OS seam and has not closed yet.
+struct OpenDescriptors {
+    OpenDescriptors() {
+        const OsCalls real = real_os_calls();
+        os().open = [this, real](const char* path, int flags, mode_t mode) {
+            const int fd = real.open(path, flags, mode);
+            if (fd >= 0) ++open;
+            return fd;
+        };
+        os().close = [this, real](int fd) {
+            --open;
+            return real.close(fd);
+        };
+    }
+    ~OpenDescriptors() { os() = real_os_calls(); }
+    int open = 0;
+};
+
+std::vector<std::string> entries() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A file left by a failure or a return closes itself: an output not completed leaves its
+// target as it was and no temporary; a completed one takes the target's place.
+TEST(TextFileObject, ClosesItselfAndDropsUnfinishedOutput) {
+    ScratchFolder scratch;
+    OpenDescriptors descriptors;
+    write_bytes("T.TVZ", "old\r\n");
+    struct Case {
+        FileMode mode;
+        const char* path;
+        bool complete;
+        std::vector<std::string> entries;
+        std::string target_bytes;
+    } cases[] = {
+        {FileMode::output, "T.TVZ", false, {"T.TVZ"}, "old\r\n"},
+        {FileMode::create_new, "N.TVZ", false, {"T.TVZ"}, ""},
+        {FileMode::output, "T.TVZ", true, {"T.TVZ"}, "new\r\n"},
+        {FileMode::create_new, "N.TVZ", true, {"N.TVZ", "T.TVZ"}, "new\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.complete ? " completed" : " left by a failure"));
+        write_bytes("T.TVZ", "old\r\n");
+        const std::string message = failure_of([&] {
+            TextFile out(c.path, c.mode);
+            out.print_line("new");
+            if (c.complete) out.complete();
+            else fail("中断");
+        });
+        EXPECT_EQ(message, c.complete ? "(no failure)" : "中断");
+        EXPECT_EQ(entries(), c.entries);
+        EXPECT_EQ(read_bytes(c.path), c.target_bytes);
+        EXPECT_EQ(descriptors.open, 0);
+        fs::remove("N.TVZ");
+    }
+    {
+        TextFile in("T.TVZ", FileMode::input);
+        EXPECT_EQ(in.line_input(), "old");
+        TextFile moved = std::move(in);
+        EXPECT_FALSE(in.is_open());
+        EXPECT_EQ(descriptors.open, 1);
+    }
+    EXPECT_EQ(descriptors.open, 0);
+}
+
+// Cleaning up never fails again, even when the OS calls it needs throw; and the cleanup
+// path drops open files that have no number too.
+TEST(TextFileObject, DroppingNeverThrowsAndAbandoningReachesEveryFile) {
+    ScratchFolder scratch;
+    {
+        TextFile out("A.TVZ", FileMode::output);
+        out.print_line("half");
+        os().close = [](int) -> int { throw std::runtime_error("close"); };
+        os().unlink = [](const char*) -> int { throw std::runtime_error("unlink"); };
+    }  // a throwing destructor would end the test program here
+    os() = real_os_calls();
+    for (const auto& name : entries()) fs::remove(name);
+
+    TextFile out("B.TVZ", FileMode::output);
+    out.print_line("half");
+    abandon_all_files();
+    EXPECT_TRUE(entries().empty());
+    EXPECT_FALSE(out.is_open());
+    EXPECT_EQ(failure_of([&] { out.print_line("more"); }), "ファイルは閉じられています：B.TVZ");
 }

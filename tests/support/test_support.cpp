@@ -11,6 +11,7 @@
 
 #include "platform/failure.h"
 #include "platform/file_system.h"
+#include "platform/os_calls.h"
 
 namespace testing_support {
 
@@ -49,6 +50,22 @@ std::vector<std::string> crlf_lines(const std::string& bytes) {
     EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
     return lines;
 }
+
+void write_huge_file(const std::string& file, const std::string& head, std::uintmax_t size) {
+    write_bytes(file, head);
+    fs::resize_file(platform::os_path(file), size);
+}
+
+ReadCounter::ReadCounter() : bytes_(std::make_shared<std::uintmax_t>(0)) {
+    platform::os().read = [real = platform::real_os_calls().read, bytes = bytes_](int fd, void* buffer,
+                                                                                  std::size_t size) {
+        const ssize_t n = real(fd, buffer, size);
+        if (n > 0) *bytes += static_cast<std::uintmax_t>(n);
+        return n;
+    };
+}
+
+ReadCounter::~ReadCounter() { platform::os().read = platform::real_os_calls().read; }
 
 std::string failure_of(const std::function<void()>& body) {
     try {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,20 @@ std::string failure_of(const std::function<void()>& body);
 std::string command_output(const std::string& command);
 // The exit status of a shell command, -1 when it did not end normally.
 int run_command(const std::string& command);
+// A file of `size` bytes that starts with `head`; the rest is a hole of zero bytes, so no
+// disk is used: one line as long as wanted.
+void write_huge_file(const std::string& file, const std::string& head, std::uintmax_t size);
+// Counts the bytes the program reads through the OS seam while it lives.
+class ReadCounter {
+public:
+    ReadCounter();
+    ~ReadCounter();
+    ReadCounter(const ReadCounter&) = delete;
+    ReadCounter& operator=(const ReadCounter&) = delete;
+    std::uintmax_t bytes() const { return *bytes_; }
+private:
+    std::shared_ptr<std::uintmax_t> bytes_;
+};
 // tests/fixtures/<name> of the source tree.
 std::filesystem::path fixture(const std::string& name);
 
