@@ -32,6 +32,10 @@ std::string failure_of(const std::function<void()>& body);
 std::string command_output(const std::string& command);
 // The exit status of a shell command, -1 when it did not end normally.
 int run_command(const std::string& command);
+// Runs tests/<script> of the source tree with /usr/bin/python3 and the arguments; gives
+// its exit status as run_command does. Python with ezdxf takes seconds to start, so a
+// test hands a DXF check all its files at once.
+int run_test_script(const std::string& script, const std::vector<std::string>& arguments);
 // tests/fixtures/<name> of the source tree.
 std::filesystem::path fixture(const std::string& name);
 
