@@ -1,44 +1,33 @@
 #!/usr/bin/python3
 # Reads the DXF file of the chart-like plot drawn by dxf_convert_test.cpp with ezdxf, an
 # independent reader, and checks what a CAD program would find in it.
-# Usage: check_dxf_chart.py FILE. Exits 0 when all is well, 1 with the problems listed.
+# Usage: check_dxf_chart.py FILE... Exits 0 when all is well, 1 with the problems listed.
+import os
 import sys
 
-import ezdxf
-from ezdxf.lldxf.const import DXFStructureError
-
-problems = []
-
-
-def expect(what, got, wanted):
-    if got != wanted:
-        problems.append("%s: got %r, expected %r" % (what, got, wanted))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import dxf_check  # noqa: E402
 
 
 def close(a, b):
     return all(abs(x - y) < 1e-4 for x, y in zip(a, b)) and len(a) == len(b)
 
 
-def main(path):
-    try:
-        doc = ezdxf.readfile(path)
-    except (IOError, DXFStructureError) as e:
-        print("ezdxf.readfile failed:", e)
-        return 1
-    auditor = doc.audit()
-    for e in auditor.errors:
-        problems.append("audit error %s: %s" % (e.code, e.message))
+def check(problems, path):
+    def expect(what, got, wanted):
+        if got != wanted:
+            problems.append("%s: got %r, expected %r" % (what, got, wanted))
+
+    doc = dxf_check.read_and_audit(path, problems)
+    if doc is None:
+        return
     expect("encoding", doc.encoding, "cp932")
 
     entities = list(doc.modelspace())
     expect("entity count", len(entities), 12)
     expect("handles", [e.dxf.handle for e in entities],
            ["%X" % (0x100 + k) for k in range(len(entities))])
-    for e in entities:
-        if not doc.layers.has_entry(e.dxf.layer):
-            problems.append("%s: layer %s undefined" % (e.dxf.handle, e.dxf.layer))
-        if e.dxf.hasattr("linetype") and e.dxf.linetype not in doc.linetypes:
-            problems.append("%s: line type %s undefined" % (e.dxf.handle, e.dxf.linetype))
+    dxf_check.undefined_layers_and_line_types(doc, entities, problems)
 
     arcs = [e for e in entities if e.dxftype() == "ARC"]
     polys = [e for e in entities if e.dxftype() == "LWPOLYLINE"]
@@ -82,10 +71,6 @@ def main(path):
         expect("text height", text.dxf.height, height)
         expect("width factor of %r" % string, round(text.dxf.width, 6), factor)
 
-    for p in problems:
-        print(p)
-    return 1 if problems else 0
-
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(dxf_check.main(check, 1, "check_dxf_chart.py FILE ..."))

@@ -1,31 +1,22 @@
 #!/usr/bin/python3
-# Reads a DXF head (closed with ENDSEC/EOF) with ezdxf, an independent reader, and
-# checks what a CAD program would see. Usage: check_dxf_head.py FILE FONT
+# Reads DXF heads (closed with ENDSEC/EOF) with ezdxf, an independent reader, and checks
+# what a CAD program would see. Usage: check_dxf_head.py FILE FONT [FILE FONT ...]
 # Exits 0 when all is well, 1 with a list of problems otherwise.
+import os
 import sys
 
-import ezdxf
-from ezdxf.lldxf.const import DXFStructureError
-
-problems = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import dxf_check  # noqa: E402
 
 
-def expect(what, got, wanted):
-    if got != wanted:
-        problems.append("%s: got %r, expected %r" % (what, got, wanted))
+def check(problems, path, font):
+    def expect(what, got, wanted):
+        if got != wanted:
+            problems.append("%s: got %r, expected %r" % (what, got, wanted))
 
-
-def main(path, font):
-    try:
-        doc = ezdxf.readfile(path)
-    except (IOError, DXFStructureError) as e:
-        print("ezdxf.readfile failed:", e)
-        return 1
-    auditor = doc.audit()
-    for e in auditor.errors:
-        problems.append("audit error %s: %s" % (e.code, e.message))
-    for f in auditor.fixes:
-        problems.append("audit fix %s: %s" % (f.code, f.message))
+    doc = dxf_check.read_and_audit(path, problems, allowed_fixes=set())
+    if doc is None:
+        return
 
     expect("release", doc.loaded_dxfversion, "AC1014")
     expect("encoding", doc.encoding, "cp932")
@@ -106,13 +97,6 @@ def main(path, font):
            [("*MODEL_SPACE", "18"), ("*PAPER_SPACE", "15")])
     expect("model space entities", len(doc.modelspace()), 0)
 
-    for p in problems:
-        print(p)
-    return 1 if problems else 0
-
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        print("usage: check_dxf_head.py FILE FONT")
-        sys.exit(2)
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(dxf_check.main(check, 2, "check_dxf_head.py FILE FONT ..."))

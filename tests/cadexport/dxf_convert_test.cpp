@@ -260,10 +260,7 @@ void draw_chart() {
 
 // The drawing as ezdxf, an independent reader, finds it: 0 when all is well.
 int ezdxf_check(const std::string& drawing) {
-    const char* source = std::getenv("TAVRO_SOURCE_DIR");
-    if (!source) return -1;
-    return testing_support::run_command("/usr/bin/python3 '" + std::string(source) + "/tests/cadexport/check_dxf_chart.py' '" +
-               platform::os_path(drawing) + "'");
+    return testing_support::run_test_script("cadexport/check_dxf_chart.py", {platform::os_path(drawing)});
 }
 
 }  // namespace

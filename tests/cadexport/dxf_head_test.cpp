@@ -158,22 +158,16 @@ TEST(DxfHead, ObjectHandlesAreDistinctAndBelowTheSeed) {
 // ezdxf, an independent reader, loads the head once the ENTITIES section and the file
 // are closed, audits it clean, and finds the release, tables and text style.
 TEST(DxfHead, EzdxfReadsTheClosedHead) {
-    const char* source = std::getenv("TAVRO_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const std::string script = std::string(source) + "/tests/cadexport/check_dxf_head.py";
     testing_support::ScratchFolder folder;
+    std::vector<std::string> heads_and_fonts;
     for (const std::string font : {"MS Mincho.ttf", "TXT"}) {
-        SCOPED_TRACE(font);
-        const std::string path = (folder.path() / "head.dxf").string();
+        const std::string path = (folder.path() / ("head-" + font + ".dxf")).string();
         testing_support::write_bytes(path, file_bytes(dxf_head_lines(font)) +
                                                "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
-        const std::string command = "/usr/bin/python3 '" + script + "' '" + path +
-                                    "' '" + font + "'";
-        const int status = std::system(command.c_str());
-        ASSERT_NE(status, -1);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "ezdxf reported problems (see output above)";
+        heads_and_fonts.insert(heads_and_fonts.end(), {path, font});
     }
+    EXPECT_EQ(testing_support::run_test_script("cadexport/check_dxf_head.py", heads_and_fonts), 0)
+        << "ezdxf reported problems (see output above)";
 }
 
 // Writing the head to the drawing file, as the DXF conversion starts.

@@ -1,21 +1,11 @@
 // A borehole log file of the data folder, whatever it holds: searched for the data set's
 // name and drawn as the columnar section on the screen preview.
-#include "common/globals.h"
 #include "fuzz_support.h"
 #include "logging/columnar_section.h"
 #include "platform/file_system.h"
-#include "platform/screen.h"
-#include "platform/text_file.h"
 #include "plot/device.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz_support::enter_scratch_folder();
-    static const bool headless = [] {
-        platform::use_headless();
-        platform::screen().graphics().set_logging(false);
-        return true;
-    }();
-    (void)headless;
     const std::string folder = platform::current_folder() + "/";
     fuzz_support::write_file("B.BOR", fuzz_support::as_text(data, size));
     fuzz_support::refusal_allowed([&] {
@@ -26,7 +16,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         logging::DRAW_COLUMNAR_SECTION(folder, "SITE", layout);
         plot::P_CLOSE();
     });
-    platform::abandon_all_files();
-    common::PLOT_DEV.clear();
     return 0;
 }

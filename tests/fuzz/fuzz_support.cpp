@@ -1,34 +1,72 @@
 #include "fuzz_support.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
-#include "platform/text_file.h"
+#include "platform/headless_backend.h"
+#include "platform/screen.h"
 
 namespace fuzz_support {
 
 namespace {
 
 std::filesystem::path scratch;
+std::uint64_t digest = 0;
+
+constexpr std::uint64_t fnv_offset = 14695981039346656037ull;
+constexpr std::uint64_t fnv_prime = 1099511628211ull;
 
 void remove_scratch() {
-    platform::abandon_all_files();
     std::error_code ec;
     std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
     std::filesystem::remove_all(scratch, ec);
 }
 
+// TMPDIR when set, else memory when there is some: a file written and read back per input
+// on a disk costs more than the reading itself.
+std::filesystem::path scratch_parent() {
+    std::error_code ec;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 }  // namespace
 
-void enter_scratch_folder() {
+void set_up() {
     if (!scratch.empty()) return;
-    std::string name = (std::filesystem::temp_directory_path() / "tavro-fuzz-XXXXXX").string();
+    std::string name = (scratch_parent() / "tavro-fuzz-XXXXXX").string();
     if (!::mkdtemp(name.data())) std::abort();
     scratch = name;
     std::filesystem::current_path(scratch);
     std::atexit(remove_scratch);
+    // Memory given back to the system and mapped again costs a page-table flush per input.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    platform::use_headless();
+    platform::screen().graphics().set_logging(false);
+}
+
+std::uint64_t run_input(const std::uint8_t* data, std::size_t size) {
+    restore_start_values();
+    digest = fnv_offset;
+    LLVMFuzzerTestOneInput(data, size);
+    return digest;
+}
+
+void note(std::string_view what) {
+    for (unsigned char c : what) digest = (digest ^ c) * fnv_prime;
+    digest = (digest ^ 0xFF) * fnv_prime;  // "ab","c" differs from "a","bc"
+}
+
+void note(double value) {
+    char text[32];
+    note(std::string_view(text, static_cast<std::size_t>(std::snprintf(text, sizeof text, "%.17g", value))));
 }
 
 void write_file(const std::string& name, std::string_view bytes) {
@@ -36,6 +74,18 @@ void write_file(const std::string& name, std::string_view bytes) {
     if (!f) std::abort();
     if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
+}
+
+void script_keys(std::string_view keys) {
+    auto& screen = platform::screen();
+    auto backend = std::make_unique<platform::HeadlessBackend>();
+    auto& headless = *backend;
+    screen.replace_backend(std::move(backend));
+    while (!screen.poll_key().empty()) {
+    }
+    for (int n = 1; n <= 12; ++n) screen.set_key(n, "");
+    screen.set_cell_size(1);
+    headless.script(keys);
 }
 
 }  // namespace fuzz_support

@@ -10,7 +10,6 @@
 #include "platform/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz_support::enter_scratch_folder();
     const std::string folder = platform::current_folder() + "/";
     fuzz_support::write_file("F.TVZ", fuzz_support::as_text(data, size));
     fuzz_support::write_file("F.TVN", fuzz_support::as_text(data, size));
@@ -18,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto ds = std::make_unique<logging::LOGGING_DATA_SET>();
         ds->FILE_NAME = "F";
         fuzz_support::refusal_allowed([&] { read(folder, *ds); });
+        for (int n : {ds->TIME_COUNT, ds->DEPTH_POINTS, ds->REPORT_DAYS}) fuzz_support::note(n);
         platform::abandon_all_files();
     }
     return 0;

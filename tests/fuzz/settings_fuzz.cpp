@@ -3,7 +3,6 @@
 #include "toolkit/settings_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz_support::enter_scratch_folder();
     const std::string_view text = fuzz_support::as_text(data, size);
     fuzz_support::write_file(toolkit::FONT_COVER_AREA_FILE, text);
     fuzz_support::write_file(toolkit::DATA_FOLDER_FILE, text);
@@ -11,10 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         int area = 0;
         toolkit::read_font_cover_area(area);
         if (area != 0 && area != 1 && area != 2) std::abort();
+        fuzz_support::note(area);
     });
     fuzz_support::refusal_allowed([] {
         std::string folder;
-        toolkit::read_data_folder(folder);
+        fuzz_support::note(toolkit::read_data_folder(folder));
+        fuzz_support::note(folder);
     });
     return 0;
 }

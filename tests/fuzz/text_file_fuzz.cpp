@@ -5,7 +5,6 @@
 #include "platform/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz_support::enter_scratch_folder();
     std::string_view text = fuzz_support::as_text(data, size);
     // The first byte chooses how the rest is read.
     const unsigned choice = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
@@ -15,15 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::open_file(1, "in.txt", platform::FileMode::input);
         for (int k = 0; k < 10000 && !platform::at_end(1); ++k) {
             switch ((choice + static_cast<unsigned>(k) * (choice >> 4)) % 5) {
-            case 0: platform::line_input(1); break;
-            case 1: platform::input_text(1); break;
-            case 2: platform::input_number(1); break;
-            case 3: platform::input_single(1); break;
-            default: platform::input_integer(1); break;
+            case 0: fuzz_support::note(platform::line_input(1)); break;
+            case 1: fuzz_support::note(platform::input_text(1)); break;
+            case 2: fuzz_support::note(platform::input_number(1)); break;
+            case 3: fuzz_support::note(platform::input_single(1)); break;
+            default: fuzz_support::note(platform::input_integer(1)); break;
             }
-            platform::line_number(1);
+            fuzz_support::note(platform::line_number(1));
         }
     });
-    platform::close_file(1);
     return 0;
 }

@@ -439,8 +439,7 @@ TEST_F(AnalysisDrawing, PrinterSpoolHoldsTheDrawing) {
 // ezdxf, an independent reader, loads each drawing written as DXF and audits it with no
 // errors and no fixes; its texts decode from CP932 to the Japanese the drawing wrote.
 TEST_F(AnalysisDrawing, DxfDrawingsLoadInEzdxf) {
-    const char* source = std::getenv("TAVRO_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
+    std::vector<std::string> drawings_and_texts;
     for (int form = 1; form <= 6; ++form) {
         SCOPED_TRACE(form);
         LoggingSampleShape shape;
@@ -462,14 +461,15 @@ TEST_F(AnalysisDrawing, DxfDrawingsLoadInEzdxf) {
                 texts += at + text + "\n";
             }
         }
-        testing_support::write_bytes("texts.txt", texts);
+        const std::string texts_file = "texts" + std::to_string(form) + ".txt";
+        testing_support::write_bytes(texts_file, texts);
         const std::string drawing = ds.FILE_NAME + "_Tavro" + std::to_string(form) + ".dxf";
         ASSERT_TRUE(std::filesystem::exists(folder_.path() / drawing));
-        EXPECT_EQ(testing_support::run_command("/usr/bin/python3 '" + std::string(source) + "/tests/logging/check_dxf_drawing.py' '" +
-                      (folder_.path() / drawing).string() + "' '" + (folder_.path() / "texts.txt").string() + "'"),
-                  0)
-            << "ezdxf reported problems (see output above)";
+        drawings_and_texts.push_back((folder_.path() / drawing).string());
+        drawings_and_texts.push_back((folder_.path() / texts_file).string());
     }
+    EXPECT_EQ(testing_support::run_test_script("logging/check_dxf_drawing.py", drawings_and_texts), 0)
+        << "ezdxf reported problems (see output above)";
 }
 
 // The first drawing shows the columnar section of the borehole log file that names the

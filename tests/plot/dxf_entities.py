@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # Lists the entities of a DXF file as ezdxf, an independent reader, sees them: type,
 # colour, line type and points (arcs: centre, radius, angles), one entity per line.
+import os
 import sys
 
-import ezdxf
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import dxf_check  # noqa: E402
 
 
 def num(v):
@@ -11,7 +13,11 @@ def num(v):
 
 
 def main(path):
-    doc = ezdxf.readfile(path)
+    problems = []
+    doc = dxf_check.read(path, problems)
+    if doc is None:
+        print(*problems)
+        return 1
     for e in doc.modelspace():
         kind = e.dxftype()
         linetype = e.dxf.linetype if e.dxf.hasattr("linetype") else "?"

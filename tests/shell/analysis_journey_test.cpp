@@ -71,12 +71,13 @@ protected:
         }
     }
 
-    static void expect_readable_dxf(const std::string& file) {
-        SCOPED_TRACE(file);
-        ASSERT_TRUE(fs::exists(file));
-        EXPECT_EQ(testing_support::run_command("/usr/bin/python3 '" + source_dir +
-                                               "/tests/logging/check_dxf_drawing.py' '" + file + "' -"),
-                  0);
+    static void expect_readable_dxf(const std::vector<std::string>& files) {
+        std::vector<std::string> arguments;
+        for (const std::string& file : files) {
+            EXPECT_TRUE(fs::exists(file)) << file;
+            arguments.insert(arguments.end(), {file, "-"});
+        }
+        EXPECT_EQ(testing_support::run_test_script("logging/check_dxf_drawing.py", arguments), 0);
     }
 
     std::string data_file;
@@ -100,6 +101,8 @@ TEST_F(AnalysisJourney, OnTheScreen) {
 }
 
 TEST_F(AnalysisJourney, AsDxfDrawingsInEveryOutputForm) {
+    fs::create_directory("drawings");  // checked at the end, all in one
+    std::vector<std::string> drawings;
     for (int form = 1; form <= 5; ++form) {
         SCOPED_TRACE(form);
         prepare("DXF", form);
@@ -107,12 +110,16 @@ TEST_F(AnalysisJourney, AsDxfDrawingsInEveryOutputForm) {
         const std::string first = "SAKURA-1_Tavro" + std::to_string(form) + ".dxf";
         EXPECT_EQ(names_in("samples"), with(every_run, {first, "SAKURA-1_Tavro6.dxf"}));
         EXPECT_EQ(read_bytes("samples/SAKURA-1.TVZ"), data_file);
-        expect_readable_dxf("samples/" + first);
-        if (form == 1) expect_readable_dxf("samples/SAKURA-1_Tavro6.dxf");
         expect_no_temporary_files();
-        fs::remove("samples/" + first);
+        drawings.push_back("drawings/" + first);
+        fs::rename("samples/" + first, drawings.back());
+        if (form == 1) {
+            drawings.push_back("drawings/SAKURA-1_Tavro6.dxf");
+            fs::rename("samples/SAKURA-1_Tavro6.dxf", drawings.back());
+        }
         fs::remove("samples/SAKURA-1_Tavro6.dxf");
     }
+    expect_readable_dxf(drawings);
 }
 
 TEST_F(AnalysisJourney, AsXdfDrawings) {
@@ -240,7 +247,7 @@ TEST_F(AnalysisJourney, ADamagedBoreholeLogStillGivesTheDrawings) {
     const std::string log = read_bytes("samples/SAKURA-1.BOR");
     write_bytes("samples/SAKURA-1.BOR", log.substr(0, log.size() * 2 / 3));
     EXPECT_EQ(run(""), 0);
-    expect_readable_dxf("samples/SAKURA-1_Tavro1.dxf");
+    expect_readable_dxf({"samples/SAKURA-1_Tavro1.dxf"});
     expect_no_temporary_files();
 }
 

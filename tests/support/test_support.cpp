@@ -95,4 +95,16 @@ int run_command(const std::string& command) {
     return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int run_test_script(const std::string& script, const std::vector<std::string>& arguments) {
+    const auto quoted = [](const std::string& s) {
+        std::string q = "'";
+        for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return q + "'";
+    };
+    const char* root = std::getenv("TAVRO_SOURCE_DIR");
+    std::string command = "/usr/bin/python3 " + quoted((fs::path(root ? root : ".") / "tests" / script).string());
+    for (const std::string& a : arguments) command += " " + quoted(a);
+    return run_command(command);
+}
+
 }  // namespace testing_support

@@ -48,6 +48,10 @@ public:
 private:
     std::shared_ptr<std::uintmax_t> bytes_;
 };
+// Runs tests/<script> of the source tree with /usr/bin/python3 and the arguments; gives
+// its exit status as run_command does. Python with ezdxf takes seconds to start, so a
+// test hands a DXF check all its files at once.
+int run_test_script(const std::string& script, const std::vector<std::string>& arguments);
 // tests/fixtures/<name> of the source tree.
 std::filesystem::path fixture(const std::string& name);
 
