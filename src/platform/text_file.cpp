@@ -59,7 +59,7 @@ struct Files {
     std::map<int, TextFile> numbered;  // destroyed first: its files leave `open`
 };
 
-Files& files() {
+inline Files& files() {
     static Files f;
     return f;
 }
@@ -140,11 +140,14 @@ void take_line(State& f) {
     if (f.line_end != std::string::npos) return;
     std::size_t scan = f.pos;
     for (;;) {
-        const auto end = f.data.find_first_of("\r\n", scan);
-        const std::size_t stop = end == std::string::npos ? f.data.size() : end;
+        const auto first = f.data.begin() + static_cast<std::ptrdiff_t>(scan);
+        const auto found = std::find_if(first, f.data.end(), [](char c) {
+            return static_cast<unsigned char>(c) <= '\r' && (c == '\r' || c == '\n');
+        });
+        const auto stop = static_cast<std::size_t>(found - f.data.begin());
         if (stop - f.line_begin > f.max_line) refuse_long_line(f);
-        if (end != std::string::npos && (f.data[end] == '\n' || end + 1 < f.data.size())) {
-            f.line_end = end;
+        if (found != f.data.end() && (*found == '\n' || stop + 1 < f.data.size())) {
+            f.line_end = stop;
             return;
         }
         // Not yet known where the line ends, or whether LF follows its CR.
@@ -186,10 +189,16 @@ void note_line_start(State& f) {
     f.line_counted = true;
 }
 
-// Before any read: the next line in data, counted.
-void begin_read(State& f) {
-    if (input_exhausted(f)) fail("ファイルの終わりを越えて読もうとしました：" + describe(f));
-    take_line(f);
+[[noreturn, gnu::cold]] void fail_past_end(const State& f) {
+    fail("ファイルの終わりを越えて読もうとしました：" + describe(f));
+}
+
+// Before any read: the next line in data, counted. Most reads stay on a line already taken.
+inline void begin_read(State& f) {
+    if (f.line_end == std::string::npos || f.pos >= f.data.size()) [[unlikely]] {
+        if (input_exhausted(f)) fail_past_end(f);
+        take_line(f);
+    }
     note_line_start(f);
 }
 
@@ -208,13 +217,16 @@ void end_field(State& f) {
     }
 }
 
+// Misuse is rare: its messages are built out of the way of every read and write.
+[[noreturn, gnu::cold]] void fail_misuse(const char* what, const std::string& path) { fail(what + path); }
+
 State& input_of(State& f) {
-    if (f.mode != FileMode::input) fail("読み込み用に開かれていないファイルです：" + f.path);
+    if (f.mode != FileMode::input) fail_misuse("読み込み用に開かれていないファイルです：", f.path);
     return f;
 }
 
 State& output_of(State& f) {
-    if (f.mode == FileMode::input) fail("書き込み用に開かれていないファイルです：" + f.path);
+    if (f.mode == FileMode::input) fail_misuse("書き込み用に開かれていないファイルです：", f.path);
     return f;
 }
 
@@ -343,8 +355,8 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept = default;
 
 TextFile::~TextFile() = default;
 
-TextFile::State& TextFile::open_state() const {
-    if (!state_ || !state_->open) fail("ファイルは閉じられています：" + (state_ ? state_->path : std::string()));
+inline TextFile::State& TextFile::open_state() const {
+    if (!state_ || !state_->open) fail_misuse("ファイルは閉じられています：", state_ ? state_->path : std::string());
     return *state_;
 }
 
@@ -423,13 +435,8 @@ namespace {
 // The text of the next numeric field, checked to hold a number; leaves f after the field.
 std::string number_field(State& f) {
     // A numeric field may start on a later line, as blank-separated numbers often do.
-    while (!input_exhausted(f)) {
-        take_line(f);
-        if (!at_line_end(f)) break;
-        note_line_start(f);
-        skip_line_end(f);
-    }
-    begin_field(f);
+    for (begin_read(f); at_line_end(f); begin_read(f)) skip_line_end(f);
+    while (f.pos < f.data.size() && f.data[f.pos] == ' ') ++f.pos;
     std::size_t start = f.pos;
     while (!at_line_end(f) && f.data[f.pos] != ' ' && f.data[f.pos] != ',' && f.data[f.pos] != ':') ++f.pos;
     std::string field = f.data.substr(start, f.pos - start);
@@ -495,8 +502,9 @@ std::string read_plain_file(const std::string& path) {
 namespace {
 
 TextFile& numbered_file(int number) {
-    auto it = files().numbered.find(number);
-    if (it == files().numbered.end()) fail("ファイル番号 " + std::to_string(number) + " のファイルは開かれていません");
+    auto& numbered = files().numbered;
+    auto it = numbered.find(number);
+    if (it == numbered.end()) fail("ファイル番号 " + std::to_string(number) + " のファイルは開かれていません");
     return it->second;
 }
 
