@@ -1,6 +1,7 @@
-// Sequential text files: objects that close themselves, and the numbered files of the
-// Parts on top of them. Output files are written to a temporary file beside the target
-// and renamed over it when complete, so a failure never leaves a half-written or lost file.
+// Sequential text files: objects that close themselves, and on top of them the numbered
+// files that the drawing writers and the spool share. Output files are written to a
+// temporary file beside the target and renamed over it when complete, so a failure never
+// leaves a half-written or lost file.
 // Lines end with CR LF on write; reading accepts CR LF, LF and CR, and stops at a Ctrl-Z.
 #pragma once
 
@@ -61,6 +62,9 @@ public:
     // One field: a double-quoted field keeps "," and ":"; an unquoted one ends at ",",
     // ":" or the line end and is trimmed of blanks.
     std::string input_text();
+    // Skips empty lines, as a numeric field does before it starts; false when the file
+    // ends first. For a number read as a text field, which may be quoted.
+    bool skip_empty_lines();
     // One numeric field: leading blanks skipped, ends at a blank, ",", ":" or the line end.
     // A field without a number, or the end of the file, is a failure naming file and line.
     double input_number();
@@ -82,8 +86,8 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// The numbered files, for the procedures whose Parts share a file by its number (the
-// drawing files 8 and the spool 9): each number holds one TextFile.
+// The numbered files, for procedures that share a file by its number, one after another
+// (the drawing files 8 and the spool 9): each number holds one TextFile.
 void open_file(int number, const std::string& path, FileMode mode, std::size_t max_line = NO_LINE_LIMIT);
 // The head of a file as file `number`; true when that is the whole file.
 bool open_file_head(int number, const std::string& path, std::size_t max_bytes);
@@ -97,8 +101,8 @@ void abandon_file(int number) noexcept;
 bool is_open(int number);
 const std::string& file_path(int number);
 
-// Drops numbered file `number` when the scope ends, unless it was closed before: for a
-// file that Part procedures share by number within one procedure's run.
+// Drops numbered file `number` when the scope ends, unless it was closed before: a failure
+// in any of the procedures that share it by number leaves nothing open behind.
 class FileNumberScope {
 public:
     explicit FileNumberScope(int number) : number_(number) {}

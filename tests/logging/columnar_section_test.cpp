@@ -259,8 +259,8 @@ void draw_cell(const std::string& code_or_style, bool strip, float top, float bo
 }
 
 TEST_F(SectionTest, LongCellsKeepEverySinglePrecisionStep) {
-    // Far deeper than the plotted range, still drawn as specified: each row where the
-    // repeated single-precision subtraction puts it, down to the last one above the bottom.
+    // Far deeper than the plotted range, yet under the budget, so every row is drawn where
+    // the repeated single-precision subtraction puts it, down to the last one above the bottom.
     struct Case {
         std::string code;
         bool strip;
@@ -424,7 +424,7 @@ TEST_F(SectionTest, DamagedOrMissingFilesDrawWhatTheyHold) {
 
 TEST_F(SectionTest, AHeapOfLayersStopsAtTheBudget) {
     // Layers that go down the whole plotted range and back up, over and over, each with a
-    // long name: the first are drawn as specified, and nothing once the budget is spent.
+    // long name: the first are drawn in full, and nothing once the budget is spent.
     std::vector<std::string> layers;
     const std::string name = "\"" + std::string(60, 'N') + "\"";
     for (int k = 0; k < 200; ++k)
