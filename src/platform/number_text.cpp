@@ -85,9 +85,12 @@ bool is_exact_half(double a, int s) {
 }
 
 // The exact binary value a (> 0, finite) rounded half away from zero to `digits`
-// significant digits. to_chars rounds exact ties to even, so ties are redone here.
+// significant digits, as many as a Decimal holds; a wider picture shows zeros beyond
+// them. to_chars rounds exact ties to even, so ties are redone here.
 Decimal exact_rounded(double a, int digits) {
-    char buf[64];
+    constexpr int most = sizeof Decimal::d;
+    digits = std::min(digits, most);
+    char buf[most + 8];  // "d." + one digit more than kept (for a tie) + "e-324"
     auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits - 1);
     Decimal x;
     parse_scientific(buf, r.ptr, x);

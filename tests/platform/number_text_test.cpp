@@ -251,7 +251,7 @@ TEST(Picture, FixedFieldsAgreeWithExactRounding) {
 }
 
 TEST(Picture, ExponentFields) {
-    struct Case { const char* pattern; PictureValue v; const char* text; } cases[] = {
+    struct Case { std::string pattern; PictureValue v; std::string text; } cases[] = {
         {"##.######^^^^", 123.4567f, " 1.234567E+02"},
         {"##.######^^^^", 0.0f, " 0.000000E+00"},
         {"  ##.######^^^^", -0.0f, "   0.000000E+00"},
@@ -269,6 +269,10 @@ TEST(Picture, ExponentFields) {
         {"##.#^^^^", 1e-200, "% 1.0D-200"},
         {"###.##^^^^", 123.4567f, " 12.35E+01"},
         {"##.#^^^^  ", 5.0f, " 5.0E+00  "},
+        // Wider than the digits kept: the 40th is rounded, zeros follow.
+        {std::string(61, '#') + "^^^^", 1.0f, " 1" + std::string(59, '0') + "E-59"},
+        {std::string(61, '#') + "^^^^", std::ldexp(1.0f, -87),
+         " 6462348535570528709932880406796584793483" + std::string(20, '0') + "E-86"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
