@@ -25,6 +25,8 @@ bool read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {
         method = in.input_text();
         name = in.input_text();
         info = in.input_text();
+        // Read as numbers are, past empty lines, but as a text field so a quoted one counts.
+        if (!in.skip_empty_lines()) return false;
         pitch_text = in.input_text();
     } catch (const platform::Failure&) {  // the file ends early
         return false;

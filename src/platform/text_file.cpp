@@ -432,10 +432,20 @@ std::string TextFile::input_text() {
 
 namespace {
 
+// Skips empty lines; false when the file ends first.
+bool skip_empty_lines(State& f) {
+    for (;;) {
+        if (input_exhausted(f)) return false;
+        begin_read(f);
+        if (!at_line_end(f)) return true;
+        skip_line_end(f);
+    }
+}
+
 // The text of the next numeric field, checked to hold a number; leaves f after the field.
 std::string number_field(State& f) {
     // A numeric field may start on a later line, as blank-separated numbers often do.
-    for (begin_read(f); at_line_end(f); begin_read(f)) skip_line_end(f);
+    if (!skip_empty_lines(f)) fail_past_end(f);
     while (f.pos < f.data.size() && f.data[f.pos] == ' ') ++f.pos;
     std::size_t start = f.pos;
     while (!at_line_end(f) && f.data[f.pos] != ' ' && f.data[f.pos] != ',' && f.data[f.pos] != ':') ++f.pos;
@@ -454,6 +464,8 @@ T field_value(const State& f, const std::string& field, std::optional<T> (*conve
 }
 
 }  // namespace
+
+bool TextFile::skip_empty_lines() { return platform::skip_empty_lines(input_of(open_state())); }
 
 double TextFile::input_number() {
     State& f = input_of(open_state());

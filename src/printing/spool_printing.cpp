@@ -104,8 +104,9 @@ int orientation_file() {
     if (!platform::file_exists("TEMP.$$$")) return 2;
     platform::TextFile in("TEMP.$$$", platform::FileMode::input);
     int orientation = 2;
-    // A field that is no INTEGER leaves the landscape area.
-    if (!in.at_end()) orientation = platform::try_val_integer(in.input_text()).value_or(2);
+    // Read as numbers are, past empty lines; a field that is no INTEGER leaves the
+    // landscape area.
+    if (in.skip_empty_lines()) orientation = platform::try_val_integer(in.input_text()).value_or(2);
     return orientation;
 }
 

@@ -62,6 +62,27 @@ TEST_F(OptionsFile, QuotedItemsKeepCommasAndColonsAndLineEndsMayBeLF) {
     EXPECT_EQ(ds.DEPTH_PITCH, 1.0f);
 }
 
+TEST_F(OptionsFile, ThePitchIsReadPastEmptyLinesAndMayBeQuoted) {
+    // Files edited by hand, with either line end: none of them may cost the user's lines.
+    const char* contents[] = {
+        "\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n\r\n.5\r\n",
+        "\"XDF\"\r\"A, B\"\r\"TEL:03\"\r\r\r.5\r",
+        "\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n\"0.5\"\r\n",
+        "\"XDF\"\r\"A, B\"\r\"TEL:03\"\r\r\" .5\"\r",
+    };
+    for (const char* bytes : contents) {
+        SCOPED_TRACE(bytes);
+        write_bytes("DATA/TAVRO.OP", bytes);
+        LOGGING_DATA_SET ds;
+        logging::load_logging_options(folder(), ds);
+        EXPECT_EQ(ds.OUTPUT_METHOD, "XDF");
+        EXPECT_EQ(ds.COMPANY_NAME, "A, B");
+        EXPECT_EQ(ds.COMPANY_INFO, "TEL:03");
+        EXPECT_EQ(ds.DEPTH_PITCH, 0.5f);
+        EXPECT_EQ(read_bytes("DATA/TAVRO.OP"), bytes);
+    }
+}
+
 TEST_F(OptionsFile, UnreadableFileIsWrittenAnewWithTheDefaults) {
     const char* contents[] = {
         "",
@@ -69,6 +90,7 @@ TEST_F(OptionsFile, UnreadableFileIsWrittenAnewWithTheDefaults) {
         "\"DXF\"\r\n\"A\"\r\n\"B\"\r\nabc\r\n",
         "\"DXF\"\r\n\"A\"\r\n\"B\"\r\n0\r\n",
         "\"DXF\"\r\n\"A\"\r\n\"B\"\r\n-.5\r\n",
+        "\"DXF\"\r\n\"A\"\r\n\"B\"\r\n\r\n\r\n",  // no pitch after the empty lines
     };
     for (const char* bytes : contents) {
         SCOPED_TRACE(bytes);

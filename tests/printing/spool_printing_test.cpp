@@ -164,7 +164,8 @@ TEST_F(SpoolPrinting, VariantsPrintBlackOnTheirPrinterAndArea) {
 
 TEST_F(SpoolPrinting, FormEventPrintingUsesTheOrientationFileAndTheWaitPointer) {
     write_spool(record("L", "0,0,190,277", "0,3,0,0"));
-    for (const char* orientation : {"1\r\n", ".6,2\r\n"}) {  // an INTEGER field: .6 reads as 1
+    // An INTEGER field: .6 reads as 1; empty lines before it are skipped, with either line end.
+    for (const char* orientation : {"1\r\n", ".6,2\r\n", "\r\n\r\n1\r\n", "\r\r\"1\"\r"}) {
         SCOPED_TRACE(orientation);
         RecordedPrinting printing;
         testing_support::write_bytes("TEMP.$$$", orientation);
