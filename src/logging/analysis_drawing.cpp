@@ -143,7 +143,7 @@ DrawingContext enlarged_drawing_layout(const LOGGING_DATA_SET& ds) {
     DrawingContext ctx;
     ctx.DRAWING_NUMBER = 2;
     const float top = ds.PLOT_TOP < 10 ? 0 : 10 * std::floor(ds.PLOT_TOP / 10);
-    set_depth_scale(ctx, top, ds.PLOT_BOTTOM - top);
+    set_depth_scale(ctx, top, plotted_bottom(ds) - top);
     return ctx;
 }
 

@@ -37,6 +37,8 @@ std::string pack_settings(const LOGGING_DATA_SET& ds) {
            platform::integer_text(ds.FLOW_METHOD);
 }
 
+float plotted_bottom(const LOGGING_DATA_SET& ds) { return ds.PLOT_BOTTOM == 0 ? ds.DRILLED_LENGTH : ds.PLOT_BOTTOM; }
+
 void unpack_settings(LOGGING_DATA_SET& ds) {
     std::vector<std::string> items(SETTINGS_ITEM_COUNT + 1);
     int count = 0;
@@ -55,7 +57,7 @@ void unpack_settings(LOGGING_DATA_SET& ds) {
     ds.FLOW_METHOD = static_cast<int>(method);
 
     if (ds.FLOW_METHOD == 0) ds.FLOW_METHOD = 2;
-    if (ds.PLOT_BOTTOM == 0) ds.PLOT_BOTTOM = ds.DRILLED_LENGTH;
+    ds.PLOT_BOTTOM = plotted_bottom(ds);
     if (ds.PIPE_DIAMETER == 0) ds.PIPE_DIAMETER = 4;
     if (ds.HYDRAULIC_GRADIENT == 0) ds.HYDRAULIC_GRADIENT = 1;
 }

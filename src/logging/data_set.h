@@ -89,6 +89,10 @@ std::string pack_settings(const LOGGING_DATA_SET& ds);
 // DRILLED_LENGTH, 4, 1). A number too large for its field is a failure.
 void unpack_settings(LOGGING_DATA_SET& ds);
 
+// The plot bottom a drawing spans: 0, a bottom left blank, stands for DRILLED_LENGTH, as
+// unpack_settings makes it, so a run draws the same before and after its file is reopened.
+float plotted_bottom(const LOGGING_DATA_SET& ds);
+
 // 1 + INT(|last - first| / pitch) in single precision, with 0.001 added before the
 // truncation so that 0.1 .. 2.1 at 0.5 gives 5, not 4. A pitch that is not positive
 // gives 1; the count never exceeds 32767.

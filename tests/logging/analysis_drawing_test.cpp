@@ -337,9 +337,10 @@ TEST_F(AnalysisDrawing, EnlargedDrawingCallByCall) {
         int method, times, colour;
         float top, range;
         int divisions;
-    } cases[] = {{12, 30, 2, 5, 1, 10, 20, 10}, {0, 9, 1, 7, 1, 0, 10, 10}, {5, 25, 3, 6, 2, 0, 30, 6}};
+    } cases[] = {{12, 30, 2, 5, 1, 10, 20, 10}, {0, 9, 1, 7, 1, 0, 10, 10}, {5, 25, 3, 6, 2, 0, 30, 6},
+                 {0, 0, 2, 5, 1, 0, 30, 6}};  // a bottom left blank: the drilled length, 30 m
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.plot_top);
+        SCOPED_TRACE(testing::Message() << c.plot_top << " to " << c.plot_bottom);
         LoggingSampleShape shape;
         shape.output_form = 4;  // drawn in every output form
         shape.times = c.times;
