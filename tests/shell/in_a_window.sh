@@ -123,6 +123,46 @@ expect_status 143
 data_file_unchanged
 no_temporaries
 
+# An options file edited by hand, its pitch after an empty line, in either line end: the
+# import takes its output method and company lines, and the run keeps them in it.
+for ends in crlf cr; do
+    start "options-past-an-empty-line-$ends" XDF
+    if [ $ends = cr ]; then
+        printf '"XDF"\r"x"\r"y"\r\r.25\r' >"$run/samples/TAVRO.OP"
+    else
+        printf '"XDF"\r\n"x"\r\n"y"\r\n\r\n.25\r\n' >"$run/samples/TAVRO.OP"
+    fi
+    # The import on the first row; its last depth and time count typed on the header.
+    act 1 Return Return Return Return Return Return Return Return Return Return Return Return \
+        Home 1 4 period 7 5 Return Home 5 Escape Escape Escape Escape
+    await "$run/samples/SAKURA-1F_Tavro6.xdf" "the run made no XDF drawing"
+    sleep 0.5
+    printf '"XDF"\r\n"x"\r\n"y"\r\n.25\r\n' >"$run/expected.OP"
+    cmp -s "$run/expected.OP" "$run/samples/TAVRO.OP" || fail "TAVRO.OP lost its lines: $(od -c "$run/samples/TAVRO.OP")"
+    grep -q '^"x"' "$run/samples/SAKURA-1F.TVZ" || fail "the data set did not take the company lines"
+    act 5
+    ended
+    expect_status 0
+done
+
+# 図化下部 emptied on the header: the enlarged drawing spans the drilled length, as it does
+# when the saved file, which holds 0 there, is reopened and run unedited.
+start blank-plot-bottom XDF
+act 1 Down Return Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Home \
+    Escape Escape Escape Escape
+await "$run/samples/SAKURA-1_Tavro6.xdf" "the run made no XDF drawing"
+sleep 0.5
+grep -q '/ 0/ 0/ 2"' "$run/samples/SAKURA-1.TVZ" || fail "the data file does not hold the blank plot bottom"
+mv "$run/samples/SAKURA-1_Tavro6.xdf" "$run/blank.xdf"
+act 1 Down Return Escape Escape Escape Escape
+await "$run/samples/SAKURA-1_Tavro6.xdf" "the reopened file made no XDF drawing"
+sleep 0.5
+cmp -s "$run/blank.xdf" "$run/samples/SAKURA-1_Tavro6.xdf" ||
+    fail "the enlarged drawing differs from the one of the reopened file"
+act 5
+ended
+expect_status 0
+
 # The drawing's printer dialog waits with the drawing's spool file on disk.
 at_the_drawing_dialog() {
     start "$1" PRINTER
