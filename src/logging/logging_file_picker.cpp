@@ -75,8 +75,10 @@ void FSELECT_TAV(const std::string& title, const std::string& folder, std::strin
         const LoggingFile& file = files[static_cast<std::size_t>(row) - 1];
         if (file.base_name.size() > MAX_FILE_NAME_BYTES) {
             toolkit::refuse({"ファイル名が長すぎます（" + std::to_string(MAX_FILE_NAME_BYTES) + " バイトまで） <hit anykey!!>"});
-        } else if (!platform::is_plain_file_name(file.base_name) ||
-                   platform::trim(file.base_name) != file.base_name) {  // a blank at an end is trimmed away
+        } else if (platform::trim(file.base_name) != file.base_name) {
+            // The table shows the name trimmed, so the message says what cannot be seen.
+            toolkit::refuse({"ファイル名の先頭か末尾に空白があるため使えません <hit anykey!!>"});
+        } else if (!platform::is_plain_file_name(file.base_name)) {
             toolkit::refuse({"このファイル名は使えません <hit anykey!!>"});
         } else {
             chosen = platform::trim(file.shown);

@@ -92,9 +92,10 @@ TEST_F(LoggingFilePicker, ANameTheDataSetCannotTakeIsRefusedAndTheTableComesBack
     EXPECT_EQ(pick(row(7) + "x{UP}{ENTER}"), "ABCDEFGHIJKLM.TVZ");
     const std::string too_long = "ファイル名が長すぎます（13 バイトまで） <hit anykey!!>";
     const std::string not_plain = "このファイル名は使えません <hit anykey!!>";
+    const std::string blank_at_an_end = "ファイル名の先頭か末尾に空白があるため使えません <hit anykey!!>";
     struct Case { const char* name; int row; const std::string& message; } cases[] = {
-        {"ABCDEFGHIJKLMN", 7, too_long}, {".hidden", 4, not_plain}, {" lead", 3, not_plain},
-        {"trail ", 10, not_plain},       {"　wide", 11, not_plain},
+        {"ABCDEFGHIJKLMN", 7, too_long},    {".hidden", 4, not_plain},       {" lead", 3, blank_at_an_end},
+        {"trail ", 10, blank_at_an_end},    {"　wide", 11, blank_at_an_end},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(platform::cp932_to_utf8(c.name));
