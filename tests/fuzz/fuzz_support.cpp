@@ -1,7 +1,12 @@
 #include "fuzz_support.h"
 
 #include <malloc.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,11 +41,38 @@ std::filesystem::path scratch_parent() {
     return std::filesystem::temp_directory_path();
 }
 
+constexpr std::string_view scratch_prefix = "tavro-fuzz-";
+
+// A scratch folder "tavro-fuzz-PID-XXXXXX" of a process that no longer runs (one killed by
+// a signal never removes its own), or one of the older form "tavro-fuzz-XXXXXX" an hour old.
+bool is_stale_scratch(const std::filesystem::directory_entry& entry) {
+    std::error_code ec;
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(scratch_prefix) || entry.is_symlink(ec) || !entry.is_directory(ec)) return false;
+    const std::string rest = name.substr(scratch_prefix.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string::npos) {
+        struct stat st {};
+        return rest.size() == 6 && ::lstat(entry.path().c_str(), &st) == 0 && std::time(nullptr) - st.st_mtime > 3600;
+    }
+    if (dash == 0 || dash > 9 || rest.find_first_not_of("0123456789") != dash) return false;
+    const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+void remove_stale_scratch(const std::filesystem::path& parent) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(parent, ec))
+        if (is_stale_scratch(entry)) std::filesystem::remove_all(entry.path(), ec);
+}
+
 }  // namespace
 
 void set_up() {
     if (!scratch.empty()) return;
-    std::string name = (scratch_parent() / "tavro-fuzz-XXXXXX").string();
+    const std::filesystem::path parent = scratch_parent();
+    remove_stale_scratch(parent);
+    std::string name = (parent / (std::string(scratch_prefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (!::mkdtemp(name.data())) std::abort();
     scratch = name;
     std::filesystem::current_path(scratch);
