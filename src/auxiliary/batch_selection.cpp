@@ -17,13 +17,15 @@ namespace auxiliary {
 namespace {
 
 constexpr int most_files = 1000, least_rows = 10;
+// The longest line of the logging data files listed here; a longer one gives no title.
+constexpr std::size_t DATA_FILE_LINE_BYTES = 16384;
 
 // The second field of a data file up to its first "/"; "" when the file cannot be read or
 // holds fewer than two fields, so that one stray file never ends the selection.
 std::string file_title(const std::string& path) {
     std::string second;
     try {
-        platform::TextFile in(path, platform::FileMode::input);
+        platform::TextFile in(path, platform::FileMode::input, DATA_FILE_LINE_BYTES);
         in.input_text();
         if (in.at_end()) return "";
         second = in.input_text();

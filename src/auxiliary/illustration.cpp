@@ -18,6 +18,9 @@ namespace auxiliary {
 
 namespace {
 
+// Sixteen short fields: a kind, numbers and a text for the screen.
+constexpr std::size_t FIGURE_LINE_BYTES = 4096;
+
 // Window text in text colour `colour` (0..7), 7 pixels above the pixel of plot point (x, y).
 void screen_text(float x, float y, int colour, const std::string& text) {
     // Text colours 0..7 in the graphics palette: black, blue, red, magenta, green, cyan, yellow, white.
@@ -119,7 +122,7 @@ void OUTDATA(float scale, float x_origin, float y_origin, const RecordList& list
 
 void read_figure_file(const std::string& path, RecordList& list) {
     if (list.size() < static_cast<std::size_t>(record_list_top + 1)) list.resize(record_list_top + 1);
-    platform::TextFile in(path, platform::FileMode::input);
+    platform::TextFile in(path, platform::FileMode::input, FIGURE_LINE_BYTES);
     std::size_t i = 1;
     while (i <= static_cast<std::size_t>(figure_file_records) && !in.at_end()) list[i++] = in.line_input();
     list[i].clear();

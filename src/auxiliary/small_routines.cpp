@@ -20,6 +20,10 @@ float truncate_decimals(float x, double factor) {
 
 constexpr const char* KEY_WAIT_PROMPT = "[ <Enter>EXIT <F1>COPY ]";
 
+// The longest line of any text file the program writes (a drawing's text in the plot
+// spool, its quotes doubled), with room to spare.
+constexpr std::size_t COPY_LINE_BYTES = 65536;
+
 void show_key_wait_prompt() {
     platform::Screen& s = platform::screen();
     s.color(2);
@@ -84,7 +88,7 @@ std::string P_INTC(float x) {
 }
 
 void FCOPY(const std::string& source, const std::string& destination) {
-    platform::TextFile in(source, platform::FileMode::input);
+    platform::TextFile in(source, platform::FileMode::input, COPY_LINE_BYTES);
     platform::TextFile out(destination, platform::FileMode::create_new);
     while (!in.at_end()) out.print_line(in.line_input());
     out.complete();

@@ -1,20 +1,11 @@
 #include "cadexport/dxf_work_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cmath>
-#include <cstring>
-#include <filesystem>
 
 #include "cadexport/drawing_text.h"
 #include "common/globals.h"
-#include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/number_text.h"
-#include "platform/os_calls.h"
 #include "platform/text_file.h"
 
 namespace cadexport {
@@ -91,78 +82,18 @@ void close_dxf_work_file() {
 }
 
 void remove_dxf_work_file() {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(platform::os_path(DXF_WORK_FILE), ec);
-    if (std::filesystem::exists(status) || std::filesystem::is_symlink(status))
-        platform::delete_file(DXF_WORK_FILE);
+    // A link of that name is removed itself, never followed.
+    const platform::EntryKind kind = platform::entry_kind(DXF_WORK_FILE);
+    if (kind == platform::EntryKind::file || kind == platform::EntryKind::other) platform::delete_file(DXF_WORK_FILE);
 }
 
-namespace {
-
-// The work file opened for reading, never through a symbolic link.
-int open_work_file() {
-    const std::string name = DXF_WORK_FILE;
-    const int fd = platform::os().open(platform::os_path(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd < 0) platform::fail("ファイルが開けません：" + name + "（" + platform::os_reason(errno) + "）");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        platform::os().close(fd);
-        platform::fail("通常のファイルではありません：" + name);
-    }
-    return fd;
-}
-
-}  // namespace
-
-DxfWorkReader::DxfWorkReader() : fd_(open_work_file()), buffer_(1 << 16, '\0') {}
-
-DxfWorkReader::~DxfWorkReader() {
-    try {
-        platform::os().close(fd_);
-    } catch (...) {
-        // Closing a file read to its end cannot lose anything; a destructor never throws.
-    }
-}
-
-// Moves what is left to the front and reads more after it; false at the end of the file.
-bool DxfWorkReader::fill() {
-    if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-        end_ -= begin_;
-        begin_ = 0;
-    }
-    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
-    for (;;) {
-        const ssize_t n = platform::os().read(fd_, buffer_.data() + end_, buffer_.size() - end_);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            platform::fail(std::string("ファイルが読めません：") + DXF_WORK_FILE + "（" + platform::os_reason(errno) + "）");
-        if (n == 0) at_end_ = true;
-        end_ += static_cast<std::size_t>(n);
-        return n > 0;
-    }
-}
+DxfWorkReader::DxfWorkReader() : file_(platform::TextFile::plain_input(DXF_WORK_FILE, DXF_WORK_LINE_BYTES)) {}
 
 bool DxfWorkReader::next_line(std::string_view& line) {
-    for (;;) {
-        std::size_t i = begin_;
-        while (i < end_ && buffer_[i] != '\r' && buffer_[i] != '\n') ++i;
-        // A CR at the end of the data read so far may be the first half of a CR LF.
-        if (i < end_ && (buffer_[i] == '\n' || i + 1 < end_ || at_end_)) {
-            line = std::string_view(buffer_.data() + begin_, i - begin_);
-            if (buffer_[i] == '\r') ++i;
-            if (i < end_ && buffer_[i] == '\n') ++i;
-            begin_ = i;
-            return true;
-        }
-        if (at_end_) {
-            if (begin_ == end_) return false;
-            line = std::string_view(buffer_.data() + begin_, end_ - begin_);
-            begin_ = end_;
-            return true;
-        }
-        fill();
-    }
+    if (file_.at_end()) return false;
+    line_ = file_.line_input();
+    line = line_;
+    return true;
 }
 
 std::string load_dxf_work_file() { return platform::read_plain_file(DXF_WORK_FILE); }

@@ -6,11 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_file.h"
+
 namespace cadexport {
 
 inline constexpr int DXF_WORK_FILE_NUMBER = 8;
 inline constexpr const char* DXF_WORK_FILE = "tempDXF.$$$";
 inline constexpr std::string_view DXF_WORK_END = "END ***** ";
+// The longest line the reader takes: 92 columns and a drawing's text, which comes from
+// data set fields of at most 16,384 bytes.
+inline constexpr std::size_t DXF_WORK_LINE_BYTES = 65536;
 
 // Record writers: millimetres, degrees, style, colour (pen) and text as the plot got them.
 // DXF_LINE adds the current common::PEN_GROUP as the width code.
@@ -33,24 +38,19 @@ void remove_dxf_work_file();
 // The whole work file, opened without following a symbolic link.
 std::string load_dxf_work_file();
 
-// The work file line by line through a buffer of fixed size, so converting a plot of any
-// size takes the same memory. Opened, without following a symbolic link, on construction;
-// a missing file is a failure. Lines end at CR LF, LF or CR.
+// The work file line by line, piece by piece, so converting a plot of any size takes the
+// same memory. Opened, without following a symbolic link, on construction; a missing file
+// is a failure, and so is a line longer than DXF_WORK_LINE_BYTES. Lines end at CR LF, LF
+// or CR.
 class DxfWorkReader {
 public:
     DxfWorkReader();
-    ~DxfWorkReader();
-    DxfWorkReader(const DxfWorkReader&) = delete;
-    DxfWorkReader& operator=(const DxfWorkReader&) = delete;
     // The next line without its end, valid until the next call; false at the end.
     bool next_line(std::string_view& line);
 
 private:
-    bool fill();
-    int fd_ = -1;
-    std::string buffer_;
-    std::size_t begin_ = 0, end_ = 0;
-    bool at_end_ = false;
+    platform::TextFile file_;
+    std::string line_;
 };
 
 // One record read back by its columns.

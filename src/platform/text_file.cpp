@@ -275,6 +275,18 @@ std::string read_input(const std::string& path, const std::string& os_name,
     return data;
 }
 
+// A plain file opened for reading as it is named, never through a symbolic link.
+int open_plain_input(const std::string& path) {
+    // Not blocking on a pipe that has no writer: such a file is refused below anyway.
+    const int fd = open_input(path, os_path(path), O_NOFOLLOW | O_NONBLOCK);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        os().close(fd);
+        fail("通常のファイルではありません：" + path);
+    }
+    return fd;
+}
+
 // Makes a new name in the folder of os_path survive a power loss.
 bool sync_folder_of(const std::string& os_path) {
     const auto slash = os_path.rfind('/');
@@ -346,6 +358,13 @@ TextFile TextFile::head(const std::string& path, std::size_t max_bytes) {
     auto state = std::make_unique<State>(path, FileMode::input);
     state->data = read_input(path, resolve_os_path(path), max_bytes, &state->whole);
     state->source_done = true;
+    return TextFile(std::move(state));
+}
+
+TextFile TextFile::plain_input(const std::string& path, std::size_t max_line) {
+    auto state = std::make_unique<State>(path, FileMode::input);
+    state->fd = open_plain_input(path);
+    state->max_line = max_line;
     return TextFile(std::move(state));
 }
 
@@ -500,16 +519,7 @@ void TextFile::print_line() { print_text("\r\n"); }
 
 void TextFile::write_record(const Record& record) { print_line(record.str()); }
 
-std::string read_plain_file(const std::string& path) {
-    // Not blocking on a pipe that has no writer: such a file is refused below anyway.
-    const int fd = open_input(path, os_path(path), O_NOFOLLOW | O_NONBLOCK);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        os().close(fd);
-        fail("通常のファイルではありません：" + path);
-    }
-    return read_all(path, fd);
-}
+std::string read_plain_file(const std::string& path) { return read_all(path, open_plain_input(path)); }
 
 namespace {
 

@@ -43,6 +43,9 @@ public:
     TextFile(const std::string& path, FileMode mode, std::size_t max_line = NO_LINE_LIMIT);
     // Input of only the first max_bytes of a file, for a few fields of a file of any size.
     static TextFile head(const std::string& path, std::size_t max_bytes);
+    // Input of a plain file as it is named, for a file the program made for itself: a
+    // symbolic link, a folder or a device there is a failure, never read through.
+    static TextFile plain_input(const std::string& path, std::size_t max_line);
     TextFile(TextFile&& other) noexcept;
     TextFile& operator=(TextFile&& other) noexcept;
     ~TextFile();

@@ -100,7 +100,7 @@ void flush_spool_file() {
 
 void open_spool_input(int number, const std::string& path) {
     flush_spool_file();
-    platform::open_file(number, path, platform::FileMode::input);
+    platform::open_file(number, path, platform::FileMode::input, SPOOL_LINE_BYTES);
     if (!platform::at_end(number)) platform::line_input(number);
 }
 

@@ -18,6 +18,9 @@ namespace plot {
 inline constexpr const char* GRAPH_SPOOL_FILE = "GRAPH.$$$";
 inline constexpr int SPOOL_FILE_NUMBER = 9;
 inline constexpr std::string_view SPOOL_HEADER = " ***  temporay  graph  file *** ";
+// The longest line the reader takes: a drawing's texts come from data set fields of at
+// most 16,384 bytes, which a text line holds twice over even with every quote doubled.
+inline constexpr std::size_t SPOOL_LINE_BYTES = 65536;
 
 struct GRAPH_SPOOL_RECORD {
     std::string SPOOL_KIND;  // "L", "B", "B2", "C", "M", "PC", "LP", "P"

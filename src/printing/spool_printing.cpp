@@ -17,13 +17,16 @@ namespace printing {
 namespace {
 
 constexpr int SPOOL_INPUT = 1;
+// "TEMP.$$$" holds one INTEGER field: only its first bytes are read, whatever follows.
+constexpr std::size_t ORIENTATION_HEAD_BYTES = 256;
 constexpr const char* DRAWING_FONT = "ＭＳ ゴシック";
 
-// Reads the spool file record by record, closing it on every path.
+// Reads the spool file record by record, closing it on every path, a header that cannot
+// be read among them.
 template <typename Each>
 void for_each_record(const std::string& path, Each each) {
-    plot::open_spool_input(SPOOL_INPUT, path);
     const platform::FileNumberScope closing(SPOOL_INPUT);
+    plot::open_spool_input(SPOOL_INPUT, path);
     for (plot::GRAPH_SPOOL_RECORD r; plot::read_spool_record(SPOOL_INPUT, r);) each(r);
 }
 
@@ -102,7 +105,7 @@ std::string document_name() { return common::DOC_TITLE.empty() ? "GRAPH" : commo
 // The first field of "TEMP.$$$": 1 for the portrait area; landscape when it is missing.
 int orientation_file() {
     if (!platform::file_exists("TEMP.$$$")) return 2;
-    platform::TextFile in("TEMP.$$$", platform::FileMode::input);
+    platform::TextFile in = platform::TextFile::head("TEMP.$$$", ORIENTATION_HEAD_BYTES);
     int orientation = 2;
     // Read as numbers are, past empty lines; a field that is no INTEGER leaves the
     // landscape area.

@@ -14,10 +14,12 @@ namespace printing {
 namespace {
 
 constexpr float X0 = 300, Y0 = 220;
+// A tag and the text of one printed line, which a page shows some hundred columns of.
+constexpr std::size_t TAGGED_LINE_BYTES = 4096;
 
 std::vector<std::string> file_lines(const std::string& path) {
     std::vector<std::string> lines;
-    platform::TextFile in(path, platform::FileMode::input);
+    platform::TextFile in(path, platform::FileMode::input, TAGGED_LINE_BYTES);
     while (!in.at_end()) lines.push_back(in.line_input());
     return lines;
 }

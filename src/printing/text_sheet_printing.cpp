@@ -11,6 +11,9 @@ namespace printing {
 
 namespace {
 
+// The sheets' lines are under 200 bytes, and a page shows some 1,100 columns at the
+// smallest font: a longer line is no sheet.
+constexpr std::size_t SHEET_LINE_BYTES = 4096;
 constexpr double rule_right = 1900;
 constexpr double title_x = 1700, title_y = 125;
 constexpr double top_rules[] = {160, 170};
@@ -37,7 +40,7 @@ platform::PrintResult print_listing(const std::string& path, const std::string& 
     const SheetGeometry g = sheet_geometry(font_size, listing.x0);
     platform::PrinterObject printer;
     // Before the document: nothing is printed of a file that cannot be opened.
-    platform::TextFile file(path, platform::FileMode::input);
+    platform::TextFile file(path, platform::FileMode::input, SHEET_LINE_BYTES);
     printer.select_printer(printer_name);
     printer.start_doc("PRINT");
     printer.scale_mode(2);

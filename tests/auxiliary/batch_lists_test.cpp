@@ -216,6 +216,18 @@ TEST_F(BatchLists, SelectionMarksFiles) {
     EXPECT_EQ(result, "NO FILE");
 }
 
+TEST_F(BatchLists, SelectionGivesNoTitleForALineNoDataFileHolds) {
+    file("long.DAT", "x,長い/1," + std::string(16384, 'x') + "\r\n");
+    file("short.DAT", "x,短い/1," + std::string(16000, 'x') + "\r\n");
+    fresh_screen("{ESC}");
+    int count = 0;
+    std::vector<std::string> names;
+    std::string result;
+    FSELECT_ALL(folder(), "一括", "DAT", count, names, result);
+    EXPECT_FALSE(on_row(4, "長い"));
+    EXPECT_TRUE(on_row(5, "短い"));
+}
+
 TEST_F(BatchLists, SelectionReadsEachFileAsItIsOnDisk) {
     file("low.dat", "x,小文字/1\r\n");
     file("Mixed.Dat", "x,混在\r\n");

@@ -206,4 +206,7 @@ TEST(FigureFile, ReadsAtMostItsBoundAndEndsTheList) {
     EXPECT_EQ(list[3], "");
 
     EXPECT_ANY_THROW(read_figure_file("MISSING.FIG", list));
+    write_bytes("long.fig", "a\r\n" + std::string(4097, 'x') + "\r\n");
+    EXPECT_EQ(failure_of([&] { read_figure_file("long.fig", list); }),
+              "行が長すぎます（4096 バイトまで）：long.fig (2 行目)");
 }

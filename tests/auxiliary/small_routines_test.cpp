@@ -105,6 +105,14 @@ TEST_F(FileRoutines, RefusesAnExistingDestinationAndKeepsIt) {
     EXPECT_FALSE(std::filesystem::exists("copy.txt"));
 }
 
+TEST_F(FileRoutines, RefusesALineLongerThanAnyTheProgramWrites) {
+    write_bytes("in.txt", "a\r\n" + std::string(65537, 'x') + "\r\n");
+    EXPECT_EQ(testing_support::failure_of([] { FCOPY("in.txt", "out.txt"); }),
+              "行が長すぎます（65536 バイトまで）：in.txt (2 行目)");
+    EXPECT_FALSE(std::filesystem::exists("out.txt"));
+    EXPECT_FALSE(platform::is_open(1));
+}
+
 TEST_F(FileRoutines, FindsDirectSubFoldersOnly) {
     std::filesystem::create_directories("Sub/deeper");
     const std::string here = platform::current_folder();

@@ -365,8 +365,9 @@ TEST_F(DxfConvert, AFailingWriteOrSyncLeavesTheOldDrawing) {
 }
 
 TEST_F(DxfConvert, TheWorkFileIsReadInAnyLineEndAndBufferSplit) {
-    // Lines longer than the read buffer and CR LF pairs falling on any buffer boundary.
-    const std::string text(70000, 'x');
+    // The longest line the reader takes, longer than a piece read at once, and CR LF
+    // pairs falling on any piece boundary.
+    const std::string text(DXF_WORK_LINE_BYTES - 92, 'x');
     for (const char* end : {"\r\n", "\n", "\r"}) {
         SCOPED_TRACE(end == std::string("\r\n") ? "CR LF" : end == std::string("\n") ? "LF" : "CR");
         std::string work;
@@ -394,5 +395,13 @@ TEST_F(DxfConvert, TheWorkFileIsReadInAnyLineEndAndBufferSplit) {
         EXPECT_EQ(count, 3001);
         EXPECT_EQ(longest, 92 + text.size());
     }
+    remove_dxf_work_file();
+}
+
+TEST_F(DxfConvert, ALineLongerThanAnyTheWorkFileHoldsIsRefused) {
+    testing_support::write_bytes(drawing(), "old drawing\r\n");
+    testing_support::write_bytes(DXF_WORK_FILE, std::string(DXF_WORK_LINE_BYTES + 1, 'x') + "\r\nEND ***** \r\n");
+    EXPECT_EQ(testing_support::failure_of(AUTOCAD_CHANGE), "行が長すぎます（65536 バイトまで）：tempDXF.$$$ (1 行目)");
+    EXPECT_EQ(read_bytes(drawing()), "old drawing\r\n");
     remove_dxf_work_file();
 }

@@ -9,6 +9,7 @@
 #include "platform/headless_backend.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/text_file.h"
 #include "plot/spool.h"
 #include "printing/recording_job.h"
 #include "support/screen_support.h"
@@ -185,6 +186,29 @@ TEST_F(SpoolPrinting, FormEventPrintingUsesTheOrientationFileAndTheWaitPointer) 
     MAINFORM_START(0, 0);
     EXPECT_EQ(printing.with("line")[0], "line 916.968 1875 2083.03 175 c0");  // the height fills
     EXPECT_FALSE(testing_support::graphics_log().empty());
+}
+
+TEST_F(SpoolPrinting, OnlyTheHeadOfTheOrientationFileIsRead) {
+    write_spool(record("L", "0,0,190,277", "0,3,0,0"));
+    testing_support::write_huge_file("TEMP.$$$", "1" + std::string(300, ' '), std::uintmax_t{1} << 30);
+    testing_support::ReadCounter counter;
+    RecordedPrinting printing;
+    FE_PRINT_ON(0);
+    EXPECT_EQ(printing.with("line")[0], "line 225 2664.21 1925 185.79 c0");  // portrait
+    EXPECT_LT(counter.bytes(), 1u << 20);
+    std::filesystem::remove("TEMP.$$$");
+}
+
+TEST_F(SpoolPrinting, ALineNoSpoolHoldsFailsAndLeavesNoFileOpen) {
+    const std::string too_long(plot::SPOOL_LINE_BYTES + 1, '1');
+    for (const std::string& spool : {too_long + "\r\n",                                 // the header
+                                     std::string(plot::SPOOL_HEADER) + "\r\n\"L\"\r\n" + too_long + "\r\n"}) {
+        SCOPED_TRACE(spool.size());
+        testing_support::write_bytes("GRAPH.$$$", spool);
+        const std::string message = testing_support::failure_of([] { place_spool("GRAPH.$$$", LANDSCAPE_AREA); });
+        EXPECT_EQ(message.rfind("行が長すぎます（65536 バイトまで）：GRAPH.$$$", 0), 0u) << message;
+        EXPECT_FALSE(platform::is_open(1));
+    }
 }
 
 // The real printer layer: the drawing kept as a PDF, its text where the placement says.

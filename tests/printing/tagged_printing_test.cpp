@@ -41,6 +41,15 @@ TEST(TaggedPrinting, PagesCaptionsDataRulesAndFooters) {
     EXPECT_EQ(got, expected);
 }
 
+TEST(TaggedPrinting, ALineLongerThanAPageShowsIsRefusedBeforeAnythingIsPrinted) {
+    testing_support::ScratchFolder scratch;
+    testing_support::write_bytes("list.txt", "PGS  \r\nDAT  " + std::string(4092, 'x') + "\r\n");
+    RecordedPrinting printing;
+    EXPECT_EQ(testing_support::failure_of([] { PRINTER_OUT3("", "list.txt", "", "HEAD:h", "CAPT:c", 1500, 60, 10); }),
+              "行が長すぎます（4096 バイトまで）：list.txt (2 行目)");
+    EXPECT_TRUE(printing.calls.empty());
+}
+
 TEST(TaggedPrinting, HeadingBlockBecomesOneRule) {
     const std::vector<std::string> with_block =
         run({"PGS", "DAT  a", "DAT  b", "DAT  c", "DAT  d", "DAT  ───", "DAT  ───", "DAT  e", "DTE  1"});

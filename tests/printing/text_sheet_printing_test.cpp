@@ -203,6 +203,13 @@ TEST_F(TextSheetPrinting, AMissingFileFailsBeforeAnythingIsPrinted) {
     EXPECT_FALSE(kept_pdf(PRINTER_OUT0("", "sheet.prt", "T", "", 7)).empty());
 }
 
+TEST_F(TextSheetPrinting, ALineNoSheetHoldsFailsAndKeepsNoPrintout) {
+    testing_support::write_bytes("long.prt", "a\r\n" + std::string(4097, 'x') + "\r\n");
+    EXPECT_EQ(testing_support::failure_of([] { PRINTER_OUT0("", "long.prt", "T", "", 7); }),
+              "行が長すぎます（4096 バイトまで）：long.prt (2 行目)");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
 TEST_F(TextSheetPrinting, WithoutTitleTheFileNameIsInTheFooter) {
     write_lines("list.txt", 3);
     const std::string pdf = kept_pdf(PRINTER_OUT1("", "list.txt", "", 7));
