@@ -94,10 +94,17 @@ bool type_text(std::string_view utf8, Keyboard& keyboard) {
     return all;
 }
 
+// Xlib, loaded by name as SDL loads it: no X header or library of our own. Loaded here
+// before SDL starts, so that the error handler set below is the one SDL keeps and puts
+// back when it ends; it stays loaded, as SDL keeps it.
+void* xlib() {
+    static void* const handle = ::dlopen("libX11.so.6", RTLD_LAZY);
+    return handle;
+}
+
 // Xlib's own answer to a lost display connection is exit(), whose teardown of the window
 // then waits on the broken connection for good. The run ends here instead, through the
-// cleanup path and without touching the display again. The handler is set through the
-// Xlib that SDL has loaded, by name: no X header or library of our own.
+// cleanup path and without touching the display again.
 int display_lost(void*) {
     try {
         abandon_run();
@@ -111,11 +118,39 @@ int display_lost(void*) {
 
 void end_when_display_lost() {
     using IoErrorHandler = int (*)(void*);
-    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!xlib) return;
-    if (auto set = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(::dlsym(xlib, "XSetIOErrorHandler")))
+    if (!xlib()) return;
+    if (auto set = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(::dlsym(xlib(), "XSetIOErrorHandler")))
         set(display_lost);
-    ::dlclose(xlib);  // SDL keeps it loaded
+}
+
+// The head of Xlib's XErrorEvent, a layout fixed since X11R4.
+struct XErrorHead {
+    int type;
+    void* display;
+    unsigned long resource_id;
+    unsigned long serial;
+    unsigned char error_code, request_code, minor_code;
+};
+using XErrorHandler = int (*)(void*, XErrorHead*);
+XErrorHandler xlib_error_handler = nullptr;
+
+// SDL wakes its own event wait by sending an event to the window over a second display
+// connection. The last one can reach the server after the window is gone, as the program
+// ends, and Xlib's default handler would then end the program with status 1 and an error
+// on a plain quit. A message to a window that no longer exists is moot: that error alone
+// is let pass, every other one goes on to Xlib's handler.
+int x_error(void* display, XErrorHead* error) {
+    constexpr unsigned char bad_window = 3, send_event_request = 25;
+    if (error->error_code == bad_window && error->request_code == send_event_request) return 0;
+    return xlib_error_handler ? xlib_error_handler(display, error) : 0;
+}
+
+void let_late_wakeups_pass() {
+    if (!xlib()) return;
+    if (auto set = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(::dlsym(xlib(), "XSetErrorHandler"))) {
+        const XErrorHandler previous = set(x_error);
+        if (previous != x_error) xlib_error_handler = previous;  // a second window keeps the first's
+    }
 }
 
 }  // namespace
@@ -130,6 +165,7 @@ SdlBackend::SdlBackend() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     need_a_display();
+    let_late_wakeups_pass();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         cannot_open_window(SDL_GetError());
     const bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";

@@ -4,11 +4,13 @@
 # an input screen asks first (N goes back with the edits, which are then saved; Y or a
 # second close ends it); elsewhere a close ends it at once. A stop signal or the loss of
 # the display ends it at once through the cleanup path: no temporary file stays.
-# Arguments: the program, window_user (tests/support/window_user.cpp), the samples folder.
+# Arguments: the program, window_user (tests/support/window_user.cpp), the samples folder,
+# late_wakeup_probe (tests/support/late_wakeup_probe.cpp).
 set -u
 program=$1
 user=$2
 samples=$3
+probe=$4
 top=$(mktemp -d)
 xvfb=
 pid=
@@ -36,6 +38,11 @@ timeout 180 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$top/displ
 xvfb=$!
 await "$top/display" "the virtual display did not start"
 display=:$(cat "$top/display")
+
+# The last event SDL sends to wake its wait may reach the server after the window is gone,
+# as the program quits: that refusal must not end the program with an error.
+case_=late-wakeup
+DISPLAY=$display "$probe" >"$top/probe.txt" 2>&1 || { cat "$top/probe.txt"; fail "status $?"; }
 
 # The program started in a fresh folder with the sample data; the data folder's options
 # name the output method.
