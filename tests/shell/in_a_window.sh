@@ -33,8 +33,9 @@ await() {
     done
 }
 
-# The server picks a free display itself; it ends within minutes whatever happens here.
-timeout 180 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$top/display" >/dev/null 2>&1 &
+# The server picks a free display itself and does not start afresh whenever its last client
+# goes; it ends within minutes whatever happens here.
+timeout 180 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$top/display" >/dev/null 2>&1 &
 xvfb=$!
 await "$top/display" "the virtual display did not start"
 display=:$(cat "$top/display")
@@ -42,7 +43,9 @@ display=:$(cat "$top/display")
 # The last event SDL sends to wake its wait may reach the server after the window is gone,
 # as the program quits: that refusal must not end the program with an error.
 case_=late-wakeup
-DISPLAY=$display "$probe" >"$top/probe.txt" 2>&1 || { cat "$top/probe.txt"; fail "status $?"; }
+DISPLAY=$display "$probe" >"$top/probe.txt" 2>&1
+status=$?
+[ $status -eq 0 ] || { cat "$top/probe.txt"; fail "exit status $status"; }
 
 # The program started in a fresh folder with the sample data; the data folder's options
 # name the output method.

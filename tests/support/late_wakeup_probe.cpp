@@ -9,9 +9,14 @@
 #include "platform/sdl_backend.h"
 
 int main() {
-    { platform::SdlBackend window; }
+    // Connected first: a server left without clients starts afresh and may refuse a
+    // connection meanwhile.
     Display* display = XOpenDisplay(nullptr);
-    if (!display) return 2;
+    if (!display) {
+        std::puts("no display");
+        return 2;
+    }
+    { platform::SdlBackend window; }
     const Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     XDestroyWindow(display, gone);
     XEvent e{};
