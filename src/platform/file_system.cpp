@@ -326,12 +326,7 @@ bool is_stale_temporary(const std::string& name, const fs::path& path) {
     const std::string_view tail = std::string_view(name).substr(mark + 5);
     const auto dash = tail.find('-');
     if (dash != std::string_view::npos) {
-        const std::string_view pid_text = tail.substr(0, dash);
-        if (!all_of_class(pid_text, ::isdigit) || !all_of_class(tail.substr(dash + 1), ::isdigit) ||
-            pid_text.size() > 9)
-            return false;
-        const pid_t pid = static_cast<pid_t>(std::stol(std::string(pid_text)));
-        return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+        return all_of_class(tail.substr(dash + 1), ::isdigit) && process_has_ended(tail.substr(0, dash));
     }
     if (tail.size() != 6 || !all_of_class(tail, ::isalnum)) return false;
     struct stat st {};
@@ -339,6 +334,12 @@ bool is_stale_temporary(const std::string& name, const fs::path& path) {
 }
 
 }  // namespace
+
+bool process_has_ended(std::string_view pid_text) {
+    if (pid_text.size() > 9 || !all_of_class(pid_text, ::isdigit)) return false;
+    const pid_t pid = static_cast<pid_t>(std::stol(std::string(pid_text)));
+    return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
 
 void remove_stale_temporaries(const std::string& os_folder) {
     std::error_code ec;

@@ -47,6 +47,9 @@ std::string from_os_name(const std::string& name);
 // Removes what writes cut short left in a folder (OS path): temporaries of targets that
 // no process of the program is writing any more.
 void remove_stale_temporaries(const std::string& os_folder);
+// True when pid_text, one to nine digits, is the number of a process that no longer runs
+// (never this one's): what such a process left behind may go.
+bool process_has_ended(std::string_view pid_text);
 
 bool file_exists(const std::string& path);
 bool folder_exists(const std::string& path);

@@ -1,11 +1,9 @@
 #include "fuzz_support.h"
 
 #include <malloc.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_system.h"
 #include "platform/headless_backend.h"
 #include "platform/screen.h"
 
@@ -55,9 +54,7 @@ bool is_stale_scratch(const std::filesystem::directory_entry& entry) {
         struct stat st {};
         return rest.size() == 6 && ::lstat(entry.path().c_str(), &st) == 0 && std::time(nullptr) - st.st_mtime > 3600;
     }
-    if (dash == 0 || dash > 9 || rest.find_first_not_of("0123456789") != dash) return false;
-    const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
-    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+    return platform::process_has_ended(std::string_view(rest).substr(0, dash));
 }
 
 void remove_stale_scratch(const std::filesystem::path& parent) {

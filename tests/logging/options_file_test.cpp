@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 #include "platform/file_system.h"
 #include "support/test_support.h"
@@ -23,16 +25,27 @@ protected:
     testing_support::ScratchFolder scratch;
 };
 
+// The four options of a data set, to compare at once.
+struct Options {
+    std::string method, name, info;
+    float pitch;
+    bool operator==(const Options&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Options& o) {
+        return out << o.method << " / " << o.name << " / " << o.info << " / " << o.pitch;
+    }
+};
+
+Options options_of(const LOGGING_DATA_SET& ds) {
+    return {ds.OUTPUT_METHOD, ds.COMPANY_NAME, ds.COMPANY_INFO, ds.DEPTH_PITCH};
+}
+
 }  // namespace
 
 TEST_F(OptionsFile, MissingFileIsCreatedWithTheDefaults) {
     LOGGING_DATA_SET ds;
     logging::load_logging_options(folder(), ds);
     EXPECT_EQ(read_bytes("DATA/TAVRO.OP"), golden("tavro_op_default.golden"));
-    EXPECT_EQ(ds.OUTPUT_METHOD, "CONS:");
-    EXPECT_EQ(ds.COMPANY_NAME, "（有）タルボキネトリクス");
-    EXPECT_EQ(ds.COMPANY_INFO, "Ｅ－ｍａｉｌ：info@example.com");
-    EXPECT_EQ(ds.DEPTH_PITCH, 0.25f);
+    EXPECT_EQ(options_of(ds), (Options{"CONS:", "（有）タルボキネトリクス", "Ｅ－ｍａｉｌ：info@example.com", 0.25f}));
 }
 
 TEST_F(OptionsFile, StoredOptionsAreReadAndTheFileLeftAlone) {
@@ -44,42 +57,28 @@ TEST_F(OptionsFile, StoredOptionsAreReadAndTheFileLeftAlone) {
         write_bytes(std::string("DATA/") + name, stored);
         LOGGING_DATA_SET ds;
         logging::load_logging_options(folder(), ds);
-        EXPECT_EQ(ds.OUTPUT_METHOD, "DXF");
-        EXPECT_EQ(ds.COMPANY_NAME, "（株）試験地質");
-        EXPECT_EQ(ds.COMPANY_INFO, "ＴＥＬ：０３－００００－００００");
-        EXPECT_EQ(ds.DEPTH_PITCH, 0.75f);
+        EXPECT_EQ(options_of(ds), (Options{"DXF", "（株）試験地質", "ＴＥＬ：０３－００００－００００", 0.75f}));
         EXPECT_EQ(read_bytes(std::string("DATA/") + name), stored);
     }
 }
 
-TEST_F(OptionsFile, QuotedItemsKeepCommasAndColonsAndLineEndsMayBeLF) {
-    write_bytes("DATA/TAVRO.OP", "\"XDF\"\n\"A, B\"\n\"TEL:03\"\n1\n");
-    LOGGING_DATA_SET ds;
-    ASSERT_TRUE(logging::read_logging_options(folder(), ds));
-    EXPECT_EQ(ds.OUTPUT_METHOD, "XDF");
-    EXPECT_EQ(ds.COMPANY_NAME, "A, B");
-    EXPECT_EQ(ds.COMPANY_INFO, "TEL:03");
-    EXPECT_EQ(ds.DEPTH_PITCH, 1.0f);
-}
-
-TEST_F(OptionsFile, ThePitchIsReadPastEmptyLinesAndMayBeQuoted) {
-    // Files edited by hand, with either line end: none of them may cost the user's lines.
-    const char* contents[] = {
-        "\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n\r\n.5\r\n",
-        "\"XDF\"\r\"A, B\"\r\"TEL:03\"\r\r\r.5\r",
-        "\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n\"0.5\"\r\n",
-        "\"XDF\"\r\"A, B\"\r\"TEL:03\"\r\r\" .5\"\r",
+TEST_F(OptionsFile, HandEditedFilesKeepTheirOptions) {
+    // Quoted items keep "," and ":"; any line end; the pitch read past empty lines, quoted
+    // or not. None of them may cost the user's lines.
+    struct Case { const char* bytes; float pitch; } cases[] = {
+        {"\"XDF\"\n\"A, B\"\n\"TEL:03\"\n1\n", 1},
+        {"\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n\r\n.5\r\n", 0.5f},
+        {"\"XDF\"\r\"A, B\"\r\"TEL:03\"\r\r\r.5\r", 0.5f},
+        {"\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n\"0.5\"\r\n", 0.5f},
+        {"\"XDF\"\r\"A, B\"\r\"TEL:03\"\r\r\" .5\"\r", 0.5f},
     };
-    for (const char* bytes : contents) {
-        SCOPED_TRACE(bytes);
-        write_bytes("DATA/TAVRO.OP", bytes);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        write_bytes("DATA/TAVRO.OP", c.bytes);
         LOGGING_DATA_SET ds;
         logging::load_logging_options(folder(), ds);
-        EXPECT_EQ(ds.OUTPUT_METHOD, "XDF");
-        EXPECT_EQ(ds.COMPANY_NAME, "A, B");
-        EXPECT_EQ(ds.COMPANY_INFO, "TEL:03");
-        EXPECT_EQ(ds.DEPTH_PITCH, 0.5f);
-        EXPECT_EQ(read_bytes("DATA/TAVRO.OP"), bytes);
+        EXPECT_EQ(options_of(ds), (Options{"XDF", "A, B", "TEL:03", c.pitch}));
+        EXPECT_EQ(read_bytes("DATA/TAVRO.OP"), c.bytes);
     }
 }
 
