@@ -15,29 +15,34 @@ void set_default_logging_options(LOGGING_DATA_SET& ds) {
     ds.DEPTH_PITCH = DEFAULT_DEPTH_PITCH;
 }
 
-bool read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {
+OptionsRead read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {
     int found = 0;
     toolkit::F_KFILE(folder, "", "TAVRO", "OP", found);
-    if (found != 1) return false;
+    if (found != 1) return OptionsRead::none;
     platform::TextFile in(folder + LOGGING_OPTIONS_FILE, platform::FileMode::input, NATIVE_LINE_BYTES);
-    std::string method, name, info, pitch_text;
+    std::string method, name, info;
     try {
         method = in.input_text();
         name = in.input_text();
         info = in.input_text();
-        // Read as numbers are, past empty lines, but as a text field so a quoted one counts.
-        if (!in.skip_empty_lines()) return false;
-        pitch_text = in.input_text();
     } catch (const platform::Failure&) {  // the file ends early
-        return false;
+        return OptionsRead::none;
     }
-    const float pitch = platform::try_val_single(pitch_text).value_or(0);
-    if (!(pitch > 0)) return false;
     ds.OUTPUT_METHOD = method;
     ds.COMPANY_NAME = name;
     ds.COMPANY_INFO = info;
+    // Read as numbers are, past empty lines, but as a text field so a quoted one counts.
+    std::string pitch_text;
+    try {
+        if (!in.skip_blank_lines()) return OptionsRead::without_pitch;
+        pitch_text = in.input_text();
+    } catch (const platform::Failure&) {
+        return OptionsRead::without_pitch;
+    }
+    const float pitch = platform::try_val_single(pitch_text).value_or(0);
+    if (!(pitch > 0)) return OptionsRead::without_pitch;
     ds.DEPTH_PITCH = pitch;
-    return true;
+    return OptionsRead::whole;
 }
 
 void write_logging_options(const std::string& folder, const LOGGING_DATA_SET& ds) {
@@ -50,8 +55,16 @@ void write_logging_options(const std::string& folder, const LOGGING_DATA_SET& ds
 }
 
 void load_logging_options(const std::string& folder, LOGGING_DATA_SET& ds) {
-    if (read_logging_options(folder, ds)) return;
-    set_default_logging_options(ds);
+    switch (read_logging_options(folder, ds)) {
+    case OptionsRead::whole:
+        return;
+    case OptionsRead::without_pitch:
+        ds.DEPTH_PITCH = DEFAULT_DEPTH_PITCH;
+        break;
+    case OptionsRead::none:
+        set_default_logging_options(ds);
+        break;
+    }
     write_logging_options(folder, ds);
 }
 

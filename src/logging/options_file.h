@@ -19,15 +19,22 @@ inline constexpr float DEFAULT_DEPTH_PITCH = 0.25f;
 // OUTPUT_METHOD, COMPANY_NAME, COMPANY_INFO and DEPTH_PITCH take the defaults.
 void set_default_logging_options(LOGGING_DATA_SET& ds);
 
-// The four options from folder + "TAVRO.OP". False, with ds unchanged, when the file is
-// missing, ends early, or its pitch is not a positive number.
-bool read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds);
+// How much of "TAVRO.OP" could be read.
+enum class OptionsRead {
+    none,           // missing, or it ends before its three texts: ds is unchanged
+    without_pitch,  // the three texts are taken; the pitch is missing or not a positive number
+    whole,
+};
+
+// The options from folder + "TAVRO.OP". Lines that are empty or hold only blanks and tabs
+// are passed over before the pitch, so a hand-edited file still reads.
+OptionsRead read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds);
 
 // Writes the four options of ds as the folder's "TAVRO.OP", replacing it whole.
 void write_logging_options(const std::string& folder, const LOGGING_DATA_SET& ds);
 
-// The options a run starts with: read from the file, or the defaults, written as the
-// file when it was missing or unreadable.
+// The options a run starts with: those the file holds, the defaults for the rest. Unless
+// it was read whole, the file is written anew with them, keeping the texts it held.
 void load_logging_options(const std::string& folder, LOGGING_DATA_SET& ds);
 
 }  // namespace logging

@@ -17,7 +17,8 @@ constexpr bool is_lead_byte(unsigned char c) {
 // Byte length of the character starting at s[i]: 2 for a lead byte followed by a trail byte, else 1.
 std::size_t char_size_at(std::string_view s, std::size_t i);
 
-// BASIC-style byte operations; out-of-range counts are clamped, never undefined.
+// Substrings and search by byte counts, positions from 1; a count or position out of range
+// is clamped, never undefined.
 std::string left(std::string_view s, long n);
 std::string right(std::string_view s, long n);
 std::string mid(std::string_view s, long start, long n = -1);   // start counts from 1

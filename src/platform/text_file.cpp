@@ -451,12 +451,21 @@ std::string TextFile::input_text() {
 
 namespace {
 
-// Skips empty lines; false when the file ends first.
-bool skip_empty_lines(State& f) {
+bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
+
+// Skips empty lines, and with `blank_lines` those holding only blanks and tabs too; false
+// when the file ends first. A line with more in it is left as it was.
+bool skip_empty_lines(State& f, bool blank_lines = false) {
     for (;;) {
         if (input_exhausted(f)) return false;
         begin_read(f);
-        if (!at_line_end(f)) return true;
+        const std::size_t start = f.pos;
+        if (blank_lines)
+            while (!at_line_end(f) && is_blank_or_tab(f.data[f.pos])) ++f.pos;
+        if (!at_line_end(f)) {
+            f.pos = start;
+            return true;
+        }
         skip_line_end(f);
     }
 }
@@ -485,6 +494,7 @@ T field_value(const State& f, const std::string& field, std::optional<T> (*conve
 }  // namespace
 
 bool TextFile::skip_empty_lines() { return platform::skip_empty_lines(input_of(open_state())); }
+bool TextFile::skip_blank_lines() { return platform::skip_empty_lines(input_of(open_state()), true); }
 
 double TextFile::input_number() {
     State& f = input_of(open_state());

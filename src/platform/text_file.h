@@ -68,6 +68,8 @@ public:
     // Skips empty lines, as a numeric field does before it starts; false when the file
     // ends first. For a number read as a text field, which may be quoted.
     bool skip_empty_lines();
+    // The same, passing over lines of only blanks and tabs too, for a hand-edited file.
+    bool skip_blank_lines();
     // One numeric field: leading blanks skipped, ends at a blank, ",", ":" or the line end.
     // A field without a number, or the end of the file, is a failure naming file and line.
     double input_number();

@@ -46,7 +46,7 @@ TEST(DataFileLines, AHugeOneLineFileIsRefusedAfterItsFirstBytes) {
         {"D/TAVRO.OP",
          [] {
              LOGGING_DATA_SET ds;
-             return read_logging_options("D/", ds) ? "taken" : "";
+             return read_logging_options("D/", ds) == logging::OptionsRead::none ? "" : "taken";
          },
          ""},  // unreadable: the defaults are written anew
         {"D/HUGE.BOR",
@@ -87,7 +87,7 @@ TEST(DataFileLines, ReadersAndWritersTakeNoNumberAnotherHolds) {
     K_FILEOUT("D/", ds);
     K_FILEIN2("D/", ds);
     load_logging_options("D/", ds);
-    EXPECT_TRUE(read_logging_options("D/", ds));
+    EXPECT_EQ(read_logging_options("D/", ds), logging::OptionsRead::whole);
     QCALC_1("D/", ds);
     K_PRNOUT("D/", ds);
     K_PRNOT2("D/", ds);

@@ -63,14 +63,17 @@ TEST_F(OptionsFile, StoredOptionsAreReadAndTheFileLeftAlone) {
 }
 
 TEST_F(OptionsFile, HandEditedFilesKeepTheirOptions) {
-    // Quoted items keep "," and ":"; any line end; the pitch read past empty lines, quoted
-    // or not. None of them may cost the user's lines.
+    // Quoted items keep "," and ":"; any line end; the pitch read past empty lines and lines
+    // of blanks or tabs, quoted or not. None of them may cost the user's lines.
     struct Case { const char* bytes; float pitch; } cases[] = {
         {"\"XDF\"\n\"A, B\"\n\"TEL:03\"\n1\n", 1},
         {"\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n\r\n.5\r\n", 0.5f},
         {"\"XDF\"\r\"A, B\"\r\"TEL:03\"\r\r\r.5\r", 0.5f},
         {"\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n\"0.5\"\r\n", 0.5f},
         {"\"XDF\"\r\"A, B\"\r\"TEL:03\"\r\r\" .5\"\r", 0.5f},
+        {"\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n   \r\n.5\r\n", 0.5f},
+        {"\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n\t\r\n \t\r\n\r\n.5\r\n", 0.5f},
+        {"\"XDF\"\r\"A, B\"\r\"TEL:03\"\r  \r.5\r", 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -82,20 +85,32 @@ TEST_F(OptionsFile, HandEditedFilesKeepTheirOptions) {
     }
 }
 
-TEST_F(OptionsFile, UnreadableFileIsWrittenAnewWithTheDefaults) {
+TEST_F(OptionsFile, AnUnreadablePitchKeepsTheTextsAndTakesTheDefaultPitch) {
     const char* contents[] = {
-        "",
-        "\"DXF\"\r\n\"A\"\r\n",
-        "\"DXF\"\r\n\"A\"\r\n\"B\"\r\nabc\r\n",
-        "\"DXF\"\r\n\"A\"\r\n\"B\"\r\n0\r\n",
-        "\"DXF\"\r\n\"A\"\r\n\"B\"\r\n-.5\r\n",
-        "\"DXF\"\r\n\"A\"\r\n\"B\"\r\n\r\n\r\n",  // no pitch after the empty lines
+        "\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n",             // no fourth line
+        "\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"",                   // nor a line end after the third
+        "\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n\r\n   \r\n\t\r\n",  // nothing after the empty lines
+        "\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n0\r\n",
+        "\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n-.5\r\n",
+        "\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\nabc\r\n",
+        "\"XDF\"\r\"A, B\"\r\"TEL:03\"\r\"\"\r",
     };
     for (const char* bytes : contents) {
         SCOPED_TRACE(bytes);
         write_bytes("DATA/TAVRO.OP", bytes);
         LOGGING_DATA_SET ds;
-        EXPECT_FALSE(logging::read_logging_options(folder(), ds));
+        logging::load_logging_options(folder(), ds);
+        EXPECT_EQ(options_of(ds), (Options{"XDF", "A, B", "TEL:03", 0.25f}));
+        EXPECT_EQ(read_bytes("DATA/TAVRO.OP"), "\"XDF\"\r\n\"A, B\"\r\n\"TEL:03\"\r\n.25\r\n");
+    }
+}
+
+TEST_F(OptionsFile, AFileWithoutItsThreeTextsIsWrittenAnewWithTheDefaults) {
+    for (const char* bytes : {"", "\"DXF\"\r\n\"A\"\r\n"}) {
+        SCOPED_TRACE(bytes);
+        write_bytes("DATA/TAVRO.OP", bytes);
+        LOGGING_DATA_SET ds;
+        EXPECT_EQ(logging::read_logging_options(folder(), ds), logging::OptionsRead::none);
         EXPECT_EQ(ds.OUTPUT_METHOD, "");
         logging::load_logging_options(folder(), ds);
         EXPECT_EQ(ds.OUTPUT_METHOD, "CONS:");
@@ -115,7 +130,7 @@ TEST_F(OptionsFile, PitchIsWrittenWithoutBlankOrLeadingZero) {
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[3], c.line);
         LOGGING_DATA_SET back;
-        ASSERT_TRUE(logging::read_logging_options(folder(), back));
+        ASSERT_EQ(logging::read_logging_options(folder(), back), logging::OptionsRead::whole);
         EXPECT_EQ(back.DEPTH_PITCH, c.pitch);
     }
 }

@@ -155,6 +155,37 @@ for ends in crlf cr; do
     expect_status 0
 done
 
+# Options edited by hand whose pitch cannot be read as it stands: after a line of blanks, or
+# missing. The method and company lines stay: a missing pitch is written anew as .25 when
+# the import is opened, and the run, on DXF, keeps them in the file.
+printf '"DXF"\r\n"x"\r\n"y"\r\n.25\r\n' >"$top/dxf.OP"
+for options in blanks-before-the-pitch no-pitch; do
+    start "options-$options" DXF
+    if [ $options = no-pitch ]; then
+        printf '"DXF"\r\n"x"\r\n"y"\r\n' >"$run/samples/TAVRO.OP"
+    else
+        printf '"DXF"\r\n"x"\r\n"y"\r\n   \r\n.25\r\n' >"$run/samples/TAVRO.OP"
+    fi
+    act 1 Return
+    if [ $options = no-pitch ]; then
+        i=0
+        until cmp -s "$top/dxf.OP" "$run/samples/TAVRO.OP"; do
+            i=$((i + 1))
+            [ $i -le 100 ] || fail "opening the import lost the options: $(od -c "$run/samples/TAVRO.OP")"
+            sleep 0.1
+        done
+    fi
+    act Return Return Return Return Return Return Return Return Return Return Return \
+        Home 1 4 period 7 5 Return Home 5 Escape Escape Escape Escape
+    await "$run/samples/SAKURA-1F_Tavro6.dxf" "the run made no DXF drawing"
+    sleep 0.5
+    [ -s "$run/samples/SAKURA-1F_Tavro1.dxf" ] || fail "the run made no first DXF drawing"
+    cmp -s "$top/dxf.OP" "$run/samples/TAVRO.OP" || fail "TAVRO.OP lost its lines: $(od -c "$run/samples/TAVRO.OP")"
+    act 5
+    ended
+    expect_status 0
+done
+
 # 図化下部 emptied on the header: the enlarged drawing spans the drilled length, as it does
 # when the saved file, which holds 0 there, is reopened and run unedited.
 start blank-plot-bottom XDF
