@@ -216,6 +216,21 @@ TEST_F(AnalysisJourney, TheTitleSaysWhereTheLatestOutputsWent) {
     EXPECT_EQ(session(analysis + "ab"), name + " - DXF 2 件を保存しました：" + shown);  // nothing new to say
 }
 
+// After its hard copy, F11 does what each place does: the menu stays, the picker takes its
+// row, the header and the logging times go on as Esc does, the tables stay on their cell.
+// One place out of step would leave keys over, or run out of them.
+TEST_F(AnalysisJourney, F11AfterItsHardCopyDoesWhatEachPlaceDoes) {
+    prepare("XDF", 1);
+    auto& backend = keys("{F11}1{DOWN}{F11}{F11}{F11}{F11}{ESC}{F11}{ESC}5");
+    EXPECT_EQ(shell::run_program(), 0);
+    EXPECT_EQ(backend.keys_left(), 0u);
+    for (const char* drawing : {"samples/SAKURA-1_Tavro1.xdf", "samples/SAKURA-1_Tavro6.xdf"})
+        EXPECT_TRUE(fs::exists(drawing)) << drawing;
+    int hard_copies = 0;
+    for (const std::string& name : names_in("samples")) hard_copies += name.starts_with("HARDCOPY-");
+    EXPECT_EQ(hard_copies, 6);
+}
+
 TEST_F(AnalysisJourney, ADamagedDataFileEndsWithAMessageAndTheMenu) {
     prepare("CONS:", 1);
     std::string damaged = data_file.substr(0, data_file.size() / 2);
