@@ -31,12 +31,12 @@ OptionsRead read_logging_options(const std::string& folder, LOGGING_DATA_SET& ds
     ds.OUTPUT_METHOD = method;
     ds.COMPANY_NAME = name;
     ds.COMPANY_INFO = info;
-    // Read as numbers are, past empty lines, but as a text field so a quoted one counts.
+    // Past empty lines and lines of blanks, and as a text field so a quoted pitch counts.
     std::string pitch_text;
     try {
         if (!in.skip_blank_lines()) return OptionsRead::without_pitch;
         pitch_text = in.input_text();
-    } catch (const platform::Failure&) {
+    } catch (const platform::Failure&) {  // a line too long for a pitch
         return OptionsRead::without_pitch;
     }
     const float pitch = platform::try_val_single(pitch_text).value_or(0);
