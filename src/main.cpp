@@ -46,13 +46,16 @@ private:
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     platform::catch_stop_signals();
     try {
         shell::compose_program();
-        // tools/run.sh names itself with its arguments, for the message a missing display gives.
-        if (const char* command = std::getenv("TAVRO_START_COMMAND"); command && *command)
-            platform::set_start_command(platform::utf8_to_cp932_lossy(command, "?"));
+        // The message a missing display gives suggests the command that started the
+        // program: tools/run.sh names itself with its arguments, else the program's own path
+        // as it was called.
+        const char* command = std::getenv("TAVRO_START_COMMAND");
+        const std::string start = command && *command ? command : platform::command_line(argc > 0 ? 1 : 0, argv);
+        if (!start.empty()) platform::set_start_command(platform::utf8_to_cp932_lossy(start, "?"));
         platform::Screen& s = platform::screen();
         if (const char* launch = std::getenv("TAVRO_STARTUP_TIMING"))
             s.replace_backend(std::make_unique<StartupTiming>(std::make_unique<platform::SdlBackend>(),

@@ -10,26 +10,12 @@
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
 
-// The command line as a shell takes it back: each argument quoted unless plainly safe.
-inline std::string command_line(int argc, char** argv) {
-    std::string line;
-    for (int i = 0; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool plain = !a.empty() && a.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                                             "0123456789_-./=:,+@%") == std::string::npos;
-        std::string quoted = "'";
-        for (char c : a) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        line += (i ? " " : "") + (plain ? a : quoted + "'");
-    }
-    return line;
-}
-
 // Runs the program's body: 0 when it ran or its window was closed, 1 with the failure's
 // message on standard error. Without a display the message suggests this very command
 // under a virtual one.
 template <class Body>
 int preview_main(int argc, char** argv, Body body) {
-    platform::set_start_command(platform::utf8_to_cp932_lossy(command_line(argc, argv), "?"));
+    platform::set_start_command(platform::utf8_to_cp932_lossy(platform::command_line(argc, argv), "?"));
     try {
         body();
         return 0;

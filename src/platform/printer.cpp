@@ -97,7 +97,8 @@ std::string keep_pdf(const std::string& temp_os_path, const std::string& job) {
     std::tm local {};
     localtime_r(&now, &local);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string folder = pdf_folder();
+    // Before there is a data folder the working folder takes it, named in full like any other.
+    std::string folder = pdf_folder().empty() ? current_folder() : pdf_folder();
     if (!folder.empty() && folder.back() != PATH_SEP) folder += PATH_SEP;
     std::string name = folder + file_safe(job) + "-" + stamp + ".pdf";
     for (int n = 2; file_exists(name); ++n)

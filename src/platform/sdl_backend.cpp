@@ -37,11 +37,35 @@ bool has(const char* variable) {
          "xvfb-run -a " + start_command());
 }
 
-// A window no one can see would wait for keys no one can type. A driver chosen on
-// purpose (SDL_VIDEODRIVER, such as the tests' "dummy") is taken as it is.
-void need_a_display() {
-    if (has("SDL_VIDEODRIVER") || has("DISPLAY") || has("WAYLAND_DISPLAY")) return;
-    cannot_open_window("画面がありません");
+// A window no one can see would wait for keys no one can type: the window opens on the
+// display the session names, X or Wayland, and never on a driver SDL falls back to
+// without one (its "offscreen" one). A driver chosen on purpose (SDL_VIDEODRIVER, such
+// as the tests' "dummy") is taken as it is.
+void start_video() {
+    if (has("SDL_VIDEODRIVER")) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) cannot_open_window(SDL_GetError());
+        return;
+    }
+    struct Display {
+        const char* variable;
+        const char* driver;
+    };
+    std::string failures;
+    for (const Display d : {Display{"DISPLAY", "x11"}, Display{"WAYLAND_DISPLAY", "wayland"}}) {
+        if (!has(d.variable)) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, d.driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+        failures += std::string(failures.empty() ? "" : "、") + d.variable + "=" +
+                    utf8_to_cp932_lossy(std::getenv(d.variable), "?") + " の画面に接続できません：" +
+                    utf8_to_cp932_lossy(SDL_GetError(), "?");
+    }
+    cannot_open_window(failures.empty() ? "画面がありません" : failures);
+}
+
+// Centred on a screen that holds it; on a smaller one the window's top-left corner, with
+// the title line and the first menu item, stays in view.
+int place(int screen_origin, int screen_extent, int window_extent) {
+    return window_extent <= screen_extent ? int(SDL_WINDOWPOS_CENTERED) : screen_origin;
 }
 
 // The special and function keys; typed characters come as text input instead.
@@ -157,6 +181,19 @@ void let_late_wakeups_pass() {
 
 void set_start_command(std::string_view cp932) { start_command() = std::string(cp932); }
 
+std::string command_line(int argc, const char* const* argv) {
+    std::string line;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        const bool plain = !a.empty() && a.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                             "0123456789_-./=:,+@%") == std::string_view::npos;
+        std::string quoted = "'";
+        for (char c : a) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        line += (i ? " " : "") + (plain ? std::string(a) : quoted + "'");
+    }
+    return line;
+}
+
 SdlBackend::SdlBackend() {
     // The input method shows its own composition window; only finished text reaches us.
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -164,10 +201,8 @@ SdlBackend::SdlBackend() {
     // comes only as the window's close event, never also as a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    need_a_display();
     let_late_wakeups_pass();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        cannot_open_window(SDL_GetError());
+    start_video();
     const bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
     if (x11) end_when_display_lost();
     // The frame is copied straight into the window's own pixels: on X11 with no renderer
@@ -177,8 +212,12 @@ SdlBackend::SdlBackend() {
     if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Hidden until it has the size it first shows (the first growth step, or the whole
     // window): mapping it full size only to shrink it would flash and cost a repaint.
-    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height,
-                               SDL_WINDOW_HIDDEN);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (SDL_Rect screen{}; SDL_GetDisplayBounds(0, &screen) == 0) {
+        x = place(screen.x, screen.w, size_.width);
+        y = place(screen.y, screen.h, size_.height);
+    }
+    window_ = SDL_CreateWindow("", x, y, size_.width, size_.height, SDL_WINDOW_HIDDEN);
     if (!window_) cannot_open_window(SDL_GetError());
     SDL_StartTextInput();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/backend.h"
@@ -15,6 +16,9 @@ namespace platform {
 // command the user gave, arguments included.
 inline constexpr std::string_view default_start_command = "./tools/run.sh";
 void set_start_command(std::string_view cp932);
+
+// The command line as a shell takes it back: each argument quoted unless plainly safe.
+std::string command_line(int argc, const char* const* argv);
 
 class SdlBackend : public Backend {
 public:

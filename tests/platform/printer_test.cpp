@@ -11,6 +11,7 @@
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
+#include "platform/file_system.h"
 #include "platform/print_fonts.h"
 #include "platform/screen.h"
 #include "support/test_support.h"
@@ -86,7 +87,10 @@ TEST_F(Printing, AJobBecomesAPdfKeptWhereTheMessageSays) {
         EXPECT_FALSE(r.printed);
         ASSERT_FALSE(r.pdf_path.empty());
         EXPECT_EQ(r.message, "PDFファイルに保存しました：" + r.pdf_path);
-        EXPECT_TRUE(std::regex_match(r.pdf_path, std::regex("GRAPH-[0-9]{8}-[0-9]{6}\\.pdf")));
+        // With no folder set, the working folder keeps it, named in full.
+        const std::string folder = current_folder() + "/";
+        ASSERT_TRUE(r.pdf_path.starts_with(folder)) << r.pdf_path;
+        EXPECT_TRUE(std::regex_match(r.pdf_path.substr(folder.size()), std::regex("GRAPH-[0-9]{8}-[0-9]{6}\\.pdf")));
         EXPECT_EQ(p.pages(), 1);
 
         const std::string pdf = r.pdf_path;

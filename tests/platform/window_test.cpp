@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "platform/failure.h"
-
+#include "platform/file_system.h"
 #include "platform/headless_backend.h"
 #include "platform/printer.h"
 #include "support/test_support.h"
@@ -45,7 +45,11 @@ TEST(Window, HardCopyPrintsTheWindowImageOnOnePage) {
     s.filled_box(0, 0, 9, 9, 5);
     std::string first = s.hard_copy();
     std::string second = s.hard_copy();
-    EXPECT_TRUE(std::regex_match(first, std::regex(R"(HARDCOPY-\d{8}-\d{6}(-\d+)?\.pdf)"))) << first;
+    // Before there is a data folder, the working folder, named in full as any other.
+    const std::string working = current_folder() + "/";
+    ASSERT_TRUE(first.starts_with(working)) << first;
+    EXPECT_TRUE(std::regex_match(first.substr(working.size()), std::regex(R"(HARDCOPY-\d{8}-\d{6}(-\d+)?\.pdf)")))
+        << first;
     EXPECT_NE(first, second);
     EXPECT_EQ(headless().title(), "PDFファイルに保存しました：" + second);
 

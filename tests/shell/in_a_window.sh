@@ -1,6 +1,7 @@
 #!/bin/sh
 # The program in a window of a virtual display of the test's own, driven as a user would: keys
-# and closes sent to its window, a stop signal, the display stopped. Closing the window on
+# and closes sent to its window, a stop signal, the display stopped. The window is centred
+# on a screen that holds it; on a smaller one its top-left corner is on it. Closing the window on
 # an input screen asks first (N goes back with the edits, which are then saved; Y or a
 # second close ends it); elsewhere a close ends it at once. A stop signal or the loss of
 # the display ends it at once through the cleanup path: no temporary file stays.
@@ -13,10 +14,12 @@ samples=$3
 probe=$4
 top=$(mktemp -d)
 xvfb=
+small_xvfb=
 pid=
 
 run=$top
-trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" && wait "$xvfb"; rm -rf "$top"' EXIT
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" && wait "$xvfb";
+      [ -n "$small_xvfb" ] && kill "$small_xvfb" && wait "$small_xvfb"; rm -rf "$top"' EXIT
 fail() {
     echo "FAIL: ${case_:-}: $1"
     [ -f "$run/err.txt" ] && cat "$run/err.txt"
@@ -99,9 +102,25 @@ data_file_unchanged() { cmp -s "$samples/SAKURA-1.TVZ" "$run/samples/SAKURA-1.TV
 edited="1 Down Return Down z"
 
 start menu 'CONS:'
+corner=$(act corner)
+[ "$corner" = "126 128" ] || fail "the window's corner is at $corner, not centred at 126 128"
 act close
 ended
 expect_status 0
+
+# A screen smaller than the window, as a server's virtual display may be.
+timeout 180 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$top/small" >/dev/null 2>&1 &
+small_xvfb=$!
+await "$top/small" "the small virtual display did not start"
+large=$display
+display=:$(cat "$top/small")
+start small-screen 'CONS:'
+corner=$(act corner)
+[ "$corner" = "0 0" ] || fail "the window's corner is at $corner, not at 0 0"
+act close
+ended
+expect_status 0
+display=$large
 
 start no-keeps-edits 'CONS:'
 act $edited close n Escape Escape Escape Escape a b 5

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <regex>
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
@@ -49,6 +50,22 @@ TEST_F(StartUp, FirstStartInAnEmptyFolderCreatesAFolderAndBothSettings) {
     EXPECT_EQ(run_program(), 0);
     EXPECT_EQ(again.keys_left(), 0u);
     EXPECT_EQ(read_bytes("DRIVE.OP"), folder_path("SITE1") + "\r\n");
+}
+
+// Before a data folder exists, F11's hard copy goes to the working folder, and the title
+// names it in full, as it names a data folder later.
+TEST_F(StartUp, TheFirstHardCopyNamesTheWorkingFolder) {
+    setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);  // no printer: the copy is kept as a PDF
+    auto& backend = keys("SITE1{F11}5");
+    platform::screen().set_window_title("Velmo for WIN ver.3");
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(backend.keys_left(), 0u);
+    const std::string title = platform::cp932_to_utf8(backend.title());
+    const std::string said = platform::cp932_to_utf8("Velmo for WIN ver.3 - PDFファイルに保存しました：" + start() + "/");
+    ASSERT_TRUE(title.starts_with(said)) << title;
+    const std::string name = title.substr(said.size());
+    EXPECT_TRUE(std::regex_match(name, std::regex("HARDCOPY-[0-9]{8}-[0-9]{6}\\.pdf"))) << title;
+    EXPECT_TRUE(fs::is_regular_file(name));
 }
 
 TEST_F(StartUp, AWorkingFolderCp932CannotSpellIsNamedAndNothingIsWritten) {

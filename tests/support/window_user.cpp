@@ -2,8 +2,9 @@
 // itself: window_user PID ACTION... finds the top-level window of process PID (waiting up
 // to 30 s for it) and does each action in turn: "close" asks the window to close as a
 // window manager's close button does; any other action is the name of a key (an X keysym
-// name: "1", "z", "Down", "Return", "Escape") pressed and released. Exit status 0 when
-// all was sent, 2 when no such window appeared.
+// name: "1", "z", "Down", "Return", "Escape") pressed and released; "corner" waits until
+// the window is shown and prints where its top-left corner lies on the screen ("X Y").
+// Exit status 0 when all was done, 2 when no such window appeared.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -65,6 +66,21 @@ bool send_key(Display* display, Window window, const char* name) {
     return true;
 }
 
+// Once the window is shown: where its top-left corner lies on the screen.
+bool print_corner(Display* display, Window window) {
+    XWindowAttributes a{};
+    for (int tries = 0; tries < 600; ++tries) {
+        if (XGetWindowAttributes(display, window, &a) && a.map_state == IsViewable) break;
+        ::usleep(50000);
+    }
+    if (a.map_state != IsViewable) return false;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    std::printf("%d %d\n", x, y);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +106,11 @@ int main(int argc, char** argv) {
         const std::string action = argv[i];
         if (action == "close") {
             send_close(display, window);
+        } else if (action == "corner") {
+            if (!print_corner(display, window)) {
+                std::fprintf(stderr, "window_user: the window was not shown\n");
+                status = 1;
+            }
         } else if (!send_key(display, window, argv[i])) {
             std::fprintf(stderr, "window_user: no key %s\n", argv[i]);
             status = 1;
