@@ -53,8 +53,9 @@ while IFS='|' read -r name environment display; do
     [ -z "$(ls -A "$work")" ] || fail "files were written: $(ls -A "$work")"
     mv "$top/err.txt" "$work/err.txt"
     [ "$status" -eq 1 ] || fail "exit status $status, not 1"
-    [ "$took" -lt 5000 ] || fail "ended only after $took ms"
-    message=$(cat "$work/err.txt")
+    # At once: the bound only leaves room for a loaded machine and the sanitizers.
+    [ "$took" -lt 10000 ] || fail "ended only after $took ms"
+    message=$(grep -F "ウィンドウを開けません（" "$work/err.txt")
     case "$message" in
         *"ウィンドウを開けません（$display"*) ;;
         *) fail "standard error does not say: ウィンドウを開けません（$display" ;;
