@@ -17,7 +17,7 @@ if [ $# -gt 1 ]; then
   exit 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd -P)  # physical, as realpath gives the folder
-if [ $# -eq 0 ] && [ -z "${TAVRO_HOME:-}" ] && [ -z "${HOME:-}" ]; then
+if [ -z "${1:-}" ] && [ -z "${TAVRO_HOME:-}" ] && [ -z "${HOME:-}" ]; then
   echo "HOME is not set: give the working folder, as ./tools/run.sh FOLDER or with TAVRO_HOME=FOLDER." >&2
   exit 2
 fi

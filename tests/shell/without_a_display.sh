@@ -24,7 +24,7 @@ free=297
 while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
 
 # An X server that lets in only clients with its cookie, which none here has.
-xauth -q -f "$top/cookies" add :0 MIT-MAGIC-COOKIE-1 "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"  2>/dev/null
+xauth -q -f "$top/cookies" add :0 MIT-MAGIC-COOKIE-1 "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
 timeout 120 Xvfb -displayfd 3 -auth "$top/cookies" -nolisten tcp 3>"$top/display" >/dev/null 2>&1 &
 xvfb=$!
 i=0
@@ -34,10 +34,6 @@ while [ ! -s "$top/display" ]; do
     sleep 0.1
 done
 refusing=:$(cat "$top/display")
-
-program=$1
-shift
-set -- "$program" "$@"
 
 # case, environment, what standard error says of the display
 while IFS='|' read -r name environment display; do
